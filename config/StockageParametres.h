@@ -1,0 +1,30 @@
+#pragma once
+// Load, save and purge of the configuration in the per-user settings store,
+// under the key Software\Tevrane\Kalvix.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "config/Bip.h"
+#include "config/MagasinCles.h"
+#include "config/ParametresOsd.h"
+
+namespace kalvix {
+
+inline constexpr const char* kCleKalvix = "Software\\Tevrane\\Kalvix";
+
+// Fills `parametres` from the store. Nothing stored: nothing changes and
+// nothing is created. Throws ErreurMagasin (naming the value) on a value of
+// the wrong kind; the values read before it stay applied.
+void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t largeurEcran,
+                       int32_t hauteurEcran);
+
+// Writes the fifteen values, committed to permanent storage at once.
+// Throws ErreurMagasin naming the value that could not be written.
+void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres);
+
+// Deletes Software\Tevrane\Kalvix with its subkeys, then beeps in every case.
+void PurgerParametres(MagasinCles& magasin, Bip& bip);
+
+}  // namespace kalvix
