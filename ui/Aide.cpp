@@ -1,0 +1,7 @@
+#include "ui/Aide.h"
+
+namespace kalvix {
+
+void OuvrirAide(QWidget*) {}
+
+}  // namespace kalvix
