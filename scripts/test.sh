@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# The user interface tests (and their listing at build time) run without a display.
+export QT_QPA_PLATFORM=offscreen
 
 build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -17,5 +19,4 @@ fi
 
 cmake -S . -B "$build" "${flags[@]}"
 cmake --build "$build" -j"$(nproc)"
-export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
