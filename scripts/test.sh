@@ -18,5 +18,6 @@ fi
 [ -n "${CI:-}" ] && flags+=(-DKALVIX_WERROR=ON)
 
 cmake -S . -B "$build" "${flags[@]}"
-cmake --build "$build" -j"$(nproc)"
+# Listing the tests at build time is not what leak checking is for.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
