@@ -16,7 +16,7 @@ std::string FiltrerMessage(std::string_view texte);
 
 // What the change handler needs from one message edit box.
 class ZoneEdition {
-public:
+  public:
     virtual ~ZoneEdition() = default;
     virtual std::string Texte() const = 0;
     // Writing the text moves the caret to the start and fires the box's change
@@ -31,8 +31,10 @@ public:
 // The change handler shared by the seven message boxes.
 // `boites[0]` is the scrolling message's box, `boites[1..6]` the short ones;
 // `sender` is the box whose text changed (compared by identity).
-// `choixMessage` is the preview list's current selection; `redessiner` is
-// called (with the main window as sender) when the edited message is on show.
+// `choixMessage` is the preview list's current selection (a list without
+// selection counts as 0, the scrolling message); `redessiner` is called (the
+// redraw with the main window as sender) when the edited message is on show,
+// whether or not the text had to be rewritten. An unknown `sender` does nothing.
 void EditMessageChange(ZoneEdition* sender, const std::array<ZoneEdition*, 7>& boites,
                        int choixMessage, const std::function<void()>& redessiner);
 
