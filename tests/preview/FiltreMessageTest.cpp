@@ -182,5 +182,16 @@ TEST_F(EditMessageChangeTest, TexteCollePlusLongFiltreEnPlace) {
     EXPECT_EQ(boitesFactices[0].debut, 18);
 }
 
+// Loading a stored message sets the box's text, which fires the same
+// notification: the message shows filtered at once.
+TEST_F(EditMessageChangeTest, MessageChargeEstFiltre) {
+    choix = 4;
+    boitesFactices[4].EcrireTexte("t\xEAte 4");
+    EXPECT_EQ(boitesFactices[4].texte, "TETE 4");
+    EXPECT_EQ(boitesFactices[4].ecritures, 2);  // the load, then the one correction
+    EXPECT_EQ(boitesFactices[4].debut, 0);
+    EXPECT_EQ(redessins, 2);  // the correction's nested run, then the load run
+}
+
 }  // namespace
 }  // namespace kalvix
