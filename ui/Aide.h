@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace kalvix {
 
 // Opens the help file "kalvix.hlp" at its contents page in the program's own
-// help viewer, owned by `proprietaire`. When the file cannot be found, the
-// viewer says so.
+// help viewer, owned by `proprietaire` (one viewer per owner, brought to the
+// front when it is already open). When the file cannot be found, the viewer
+// says so.
 void OuvrirAide(QWidget* proprietaire);
+
+// Where the help file is: the working folder first, then the program's own
+// folder. Empty when neither holds it.
+QString CheminFichierAide();
 
 }  // namespace kalvix
