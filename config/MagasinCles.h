@@ -1,0 +1,68 @@
+#pragma once
+// The per-user hierarchical key/value store that keeps the settings between
+// runs. Keys are named by paths of backslash-separated names under
+// "Software" (for instance "Software\\Tevrane\\Kalvix"); each key holds named
+// values of two kinds, 32-bit integers and strings (Windows-1252 bytes).
+//
+// One key is open at a time. Writes are held by the open key and reach
+// permanent storage only when it is closed with `valider`: either all of
+// them or none, so a failure or a crash in the middle of a save leaves the
+// previous contents whole.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvix {
+
+// Any failure of the store. what() is French text (Windows-1252) naming the
+// value, the key or the file concerned, ready for the error box.
+class ErreurMagasin : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class MagasinCles {
+  public:
+    virtual ~MagasinCles() = default;
+
+    // Makes `chemin` the open key (releasing the one open before, without
+    // committing it). Without `creer` a missing key is left missing and the
+    // result is false; with `creer` the key and its missing parents are
+    // created, and the result is false when that is impossible. Throws
+    // ErreurMagasin when the key exists but its storage cannot be read.
+    virtual bool OuvrirCle(std::string_view chemin, bool creer) = 0;
+
+    // Releases the open key (nothing happens when none is open). With
+    // `valider`, what was written since the key was opened is first committed
+    // to permanent storage at once, whole; when that fails, ErreurMagasin is
+    // thrown, the key is released all the same and the stored contents are
+    // those of before. Without `valider`, writes not committed are dropped.
+    virtual void FermerCle(bool valider) = 0;
+
+    // Whether the open key holds a value of that name (false when no key is open).
+    virtual bool ValeurExiste(std::string_view nom) const = 0;
+
+    // Throw ErreurMagasin naming the value when no key is open, the value is
+    // missing or it is of the other kind.
+    virtual int32_t LireEntier(std::string_view nom) const = 0;
+    virtual std::string LireChaine(std::string_view nom) const = 0;
+
+    // Create or replace a value of the open key. Throw ErreurMagasin naming
+    // the value when no key is open or the value exists with the other kind.
+    virtual void EcrireEntier(std::string_view nom, int32_t valeur) = 0;
+    virtual void EcrireChaine(std::string_view nom, std::string_view valeur) = 0;
+
+    // What was wrong with the open key's stored contents when it was opened
+    // (damaged entries, contents of another format), one French sentence
+    // each; the values concerned read as missing. Empty when all is well.
+    virtual std::vector<std::string> Anomalies() const = 0;
+
+    // Deletes `chemin` with all its subkeys and values; its parent stays.
+    // False when the key does not exist or could not be deleted whole.
+    virtual bool SupprimerCle(std::string_view chemin) = 0;
+};
+
+}  // namespace kalvix

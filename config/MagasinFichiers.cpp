@@ -1,0 +1,237 @@
+#include "config/MagasinFichiers.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "config/TexteLisible.h"
+
+namespace kalvix {
+
+namespace {
+
+constexpr std::string_view kCleRacine = "Software";
+
+bool EgalSansCasse(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto minuscule = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (minuscule(a[i]) != minuscule(b[i])) return false;
+    }
+    return true;
+}
+
+bool NomDeCleValide(std::string_view nom) {
+    return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string_view::npos &&
+           nom.find('\0') == std::string_view::npos && !nom.starts_with(kNomFichierValeurs);
+}
+
+std::string NomValeur(std::string_view nom) { return "Valeur '" + TexteLisible(nom) + "'"; }
+
+const char* NomDuType(bool entier) { return entier ? "entier" : "cha\xEEne"; }
+
+bool EstEntier(const ValeurStockee& valeur) {
+    return std::holds_alternative<int32_t>(valeur.donnee);
+}
+
+std::string LireOctets(const std::filesystem::path& fichier) {
+    std::ifstream flux(fichier, std::ios::binary);
+    std::string octets;
+    if (flux) octets.assign(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
+    if (!flux && !flux.eof())
+        throw ErreurMagasin("Fichier '" + fichier.string() + "' : lecture impossible");
+    return octets;
+}
+
+}  // namespace
+
+std::filesystem::path RacineMagasinUtilisateur() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr) {
+        std::filesystem::path dossier(xdg);
+        if (dossier.is_absolute()) return dossier;
+    }
+    if (const char* maison = std::getenv("HOME"); maison != nullptr) {
+        std::filesystem::path dossier(maison);
+        if (dossier.is_absolute()) return dossier / ".config";
+    }
+    return {};
+}
+
+MagasinFichiers::MagasinFichiers(std::filesystem::path racine,
+                                 std::shared_ptr<EcrivainFichier> ecrivain)
+    : racine_(std::move(racine)),
+      ecrivain_(ecrivain ? std::move(ecrivain) : std::make_shared<EcrivainFichierStandard>()) {}
+
+std::optional<std::filesystem::path> MagasinFichiers::DossierCle(std::string_view chemin) const {
+    if (racine_.empty()) return std::nullopt;
+    if (chemin.starts_with('\\')) chemin.remove_prefix(1);
+    std::filesystem::path dossier = racine_;
+    bool premier = true;
+    std::size_t noms = 0;
+    for (;;) {
+        const std::size_t fin = chemin.find('\\');
+        const std::string_view nom = chemin.substr(0, fin);
+        if (premier) {
+            if (!EgalSansCasse(nom, kCleRacine)) return std::nullopt;
+            premier = false;
+        } else {
+            if (!NomDeCleValide(nom)) return std::nullopt;
+            dossier /= std::string(nom);
+            ++noms;
+        }
+        if (fin == std::string_view::npos) break;
+        chemin.remove_prefix(fin + 1);
+    }
+    if (noms == 0) return std::nullopt;
+    return dossier;
+}
+
+bool MagasinFichiers::OuvrirCle(std::string_view chemin, bool creer) {
+    FermerCle(false);
+    const auto dossier = DossierCle(chemin);
+    if (!dossier) return false;
+    std::error_code erreur;
+    if (creer) {
+        std::filesystem::create_directories(*dossier, erreur);
+        if (erreur) return false;
+    }
+    if (!std::filesystem::is_directory(*dossier, erreur)) return false;
+
+    CleOuverte cle;
+    cle.chemin = std::string(chemin);
+    cle.fichier = *dossier / kNomFichierValeurs;
+    const std::string nomFichier = "Fichier '" + cle.fichier.string() + "'";
+    const auto statut = std::filesystem::status(cle.fichier, erreur);
+    if (statut.type() == std::filesystem::file_type::not_found) {
+        cle_ = std::move(cle);
+        return true;
+    }
+    if (!std::filesystem::is_regular_file(statut))
+        throw ErreurMagasin(nomFichier + " : ce n'est pas un fichier ordinaire");
+
+    const auto taille = std::filesystem::file_size(cle.fichier, erreur);
+    if (!erreur && taille > kTailleMaxFichierValeurs) {
+        cle.anomalies.push_back(nomFichier + " : trop volumineux pour un fichier de valeurs (" +
+                                std::to_string(taille) + " octets)");
+    } else {
+        ContenuFichierValeurs contenu = LireFichierValeurs(LireOctets(cle.fichier));
+        cle.valeurs = std::move(contenu.valeurs);
+        for (const AnomalieFichier& anomalie : contenu.anomalies) {
+            cle.anomalies.push_back(anomalie.ligne == 0
+                                        ? nomFichier + " : " + anomalie.message
+                                        : nomFichier + ", ligne " + std::to_string(anomalie.ligne) +
+                                              " : " + anomalie.message);
+        }
+    }
+    cle.fichierEndommage = !cle.anomalies.empty();
+    cle_ = std::move(cle);
+    return true;
+}
+
+void MagasinFichiers::FermerCle(bool valider) {
+    if (!cle_) return;
+    CleOuverte cle = std::move(*cle_);
+    cle_.reset();
+    if (valider && cle.modifiee) Valider(cle);
+}
+
+void MagasinFichiers::Valider(const CleOuverte& cle) {
+    const std::string nomCle = "Cl\xE9 '" + TexteLisible(cle.chemin) + "'";
+    std::error_code erreur;
+    std::filesystem::create_directories(cle.fichier.parent_path(), erreur);
+    if (cle.fichierEndommage && std::filesystem::exists(cle.fichier, erreur)) {
+        std::filesystem::path copie = cle.fichier;
+        copie += kSuffixeCopieEndommagee;
+        std::filesystem::copy_file(cle.fichier, copie,
+                                   std::filesystem::copy_options::overwrite_existing, erreur);
+        if (erreur) {
+            throw ErreurMagasin(nomCle + " : copie impossible du fichier endommag\xE9 '" +
+                                cle.fichier.string() + "' vers '" + copie.string() + "' (" +
+                                erreur.message() + ") ; rien n'a \xE9t\xE9 enregistr\xE9");
+        }
+    }
+    const std::string octets = EcrireFichierValeurs(
+        cle.valeurs, "Cle " + TexteLisible(cle.chemin) + ", ecrite par Kalvix");
+    try {
+        ecrivain_->RemplacerFichier(cle.fichier, octets);
+    } catch (const ErreurMagasin&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErreurMagasin(nomCle + " : enregistrement impossible dans '" + cle.fichier.string() +
+                            "' (" + e.what() + ")");
+    }
+}
+
+const ValeurStockee* MagasinFichiers::Trouver(std::string_view nom) const {
+    if (!cle_) return nullptr;
+    for (const ValeurStockee& valeur : cle_->valeurs)
+        if (valeur.nom == nom) return &valeur;
+    return nullptr;
+}
+
+bool MagasinFichiers::ValeurExiste(std::string_view nom) const { return Trouver(nom) != nullptr; }
+
+const ValeurStockee& MagasinFichiers::ValeurALire(std::string_view nom, bool entier) const {
+    if (!cle_) throw ErreurMagasin(NomValeur(nom) + " : aucune cl\xE9 ouverte");
+    const ValeurStockee* valeur = Trouver(nom);
+    if (valeur == nullptr)
+        throw ErreurMagasin(NomValeur(nom) + " : absente de la cl\xE9 '" +
+                            TexteLisible(cle_->chemin) + "'");
+    if (EstEntier(*valeur) != entier)
+        throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" + NomDuType(entier) +
+                            " attendu, " + NomDuType(!entier) + " trouv\xE9)");
+    return *valeur;
+}
+
+int32_t MagasinFichiers::LireEntier(std::string_view nom) const {
+    return std::get<int32_t>(ValeurALire(nom, true).donnee);
+}
+
+std::string MagasinFichiers::LireChaine(std::string_view nom) const {
+    return std::get<std::string>(ValeurALire(nom, false).donnee);
+}
+
+void MagasinFichiers::Ecrire(std::string_view nom, std::variant<int32_t, std::string> donnee) {
+    if (!cle_) throw ErreurMagasin(NomValeur(nom) + " : aucune cl\xE9 ouverte");
+    const bool entier = std::holds_alternative<int32_t>(donnee);
+    for (ValeurStockee& valeur : cle_->valeurs) {
+        if (valeur.nom != nom) continue;
+        if (EstEntier(valeur) != entier)
+            throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" + NomDuType(!entier) +
+                                " en place, " + NomDuType(entier) +
+                                " \xE0 \xE9"
+                                "crire)");
+        valeur.donnee = std::move(donnee);
+        cle_->modifiee = true;
+        return;
+    }
+    cle_->valeurs.push_back({std::string(nom), std::move(donnee)});
+    cle_->modifiee = true;
+}
+
+void MagasinFichiers::EcrireEntier(std::string_view nom, int32_t valeur) { Ecrire(nom, valeur); }
+
+void MagasinFichiers::EcrireChaine(std::string_view nom, std::string_view valeur) {
+    Ecrire(nom, std::string(valeur));
+}
+
+std::vector<std::string> MagasinFichiers::Anomalies() const {
+    return cle_ ? cle_->anomalies : std::vector<std::string>{};
+}
+
+bool MagasinFichiers::SupprimerCle(std::string_view chemin) {
+    const auto dossier = DossierCle(chemin);
+    if (!dossier) return false;
+    if (cle_) {
+        const auto relatif = cle_->fichier.parent_path().lexically_relative(*dossier);
+        if (!relatif.empty() && *relatif.begin() != "..") FermerCle(false);
+    }
+    std::error_code erreur;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(*dossier, erreur))) return false;
+    const auto retires = std::filesystem::remove_all(*dossier, erreur);
+    return !erreur && retires > 0;
+}
+
+}  // namespace kalvix

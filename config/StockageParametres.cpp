@@ -1,0 +1,128 @@
+#include "config/StockageParametres.h"
+
+#include <cstddef>
+#include <string>
+
+namespace kalvix {
+
+namespace {
+
+constexpr const char* kAuteur = "Equipe Kalvix";
+// So many damage reports fit in an error box; the rest is counted.
+constexpr std::size_t kAnomaliesMontrees = 5;
+
+constexpr const char* kNomsMessages[kNombreMessagesCourts] = {
+    "Message_1", "Message_2", "Message_3", "Message_4", "Message_5", "Message_6"};
+
+// Releases the key however the load ends.
+class LiberationCle {
+  public:
+    explicit LiberationCle(MagasinCles& magasin) : magasin_(magasin) {}
+    ~LiberationCle() { magasin_.FermerCle(false); }
+    LiberationCle(const LiberationCle&) = delete;
+    LiberationCle& operator=(const LiberationCle&) = delete;
+
+  private:
+    MagasinCles& magasin_;
+};
+
+int32_t BornerOrigine(int32_t valeur, int32_t tailleEcran) {
+    const int64_t maximum = int64_t{tailleEcran} - 40;
+    int64_t resultat = valeur < 0 ? 0 : valeur;
+    if (resultat > maximum) resultat = maximum;
+    return static_cast<int32_t>(resultat);
+}
+
+std::string CouperA(std::string texte, std::size_t limite) {
+    if (texte.size() > limite) texte.resize(limite);
+    return texte;
+}
+
+std::string RapportAnomalies(const std::vector<std::string>& anomalies) {
+    std::string texte =
+        "Param\xE8tres enregistr\xE9s endommag\xE9s ; seules les valeurs lisibles "
+        "ont \xE9t\xE9 reprises :";
+    for (std::size_t i = 0; i < anomalies.size() && i < kAnomaliesMontrees; ++i)
+        texte += "\n" + anomalies[i];
+    if (anomalies.size() > kAnomaliesMontrees)
+        texte +=
+            "\n(et " + std::to_string(anomalies.size() - kAnomaliesMontrees) + " autres anomalies)";
+    return texte;
+}
+
+}  // namespace
+
+void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t largeurEcran,
+                       int32_t hauteurEcran) {
+    if (!magasin.OuvrirCle(kCleKalvix, false)) return;
+    LiberationCle liberation(magasin);
+
+    auto siPresent = [&magasin](const char* nom, auto appliquer) {
+        if (magasin.ValeurExiste(nom)) appliquer(nom);
+    };
+    auto origine = [&](const char* nom, int32_t& champ, int32_t tailleEcran) {
+        siPresent(
+            nom, [&](const char* n) { champ = BornerOrigine(magasin.LireEntier(n), tailleEcran); });
+    };
+    auto borne = [&](const char* nom, int32_t& champ, Plage plage) {
+        siPresent(nom, [&](const char* n) {
+            const int32_t valeur = magasin.LireEntier(n);
+            if (plage.Contient(valeur)) champ = valeur;
+        });
+    };
+    // Only a hand-edited store holds a text past its limit; a longer long
+    // message would push the firmware's text table past the end of its page.
+    auto texte = [&](const char* nom, std::string& champ, std::size_t limite) {
+        siPresent(nom, [&](const char* n) { champ = CouperA(magasin.LireChaine(n), limite); });
+    };
+
+    origine("X_origine", parametres.xOrigine, largeurEcran);
+    origine("Y_origine", parametres.yOrigine, hauteurEcran);
+    borne("Position_verticale", parametres.posVert, kPlagePosVert);
+    borne("Position_horizontale", parametres.posHor, kPlagePosHor);
+    borne("Hauteur_lettres", parametres.hauteur, kPlageHauteur);
+    borne("Vitesse_defilement", parametres.vitesseDef, kPlageVitesseDef);
+    borne("Choix_message", parametres.choixMessage, kPlageChoixMessage);
+    texte("Message_defilant", parametres.messageDefilant, kLongueurMaxMessageDefilant);
+    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)
+        texte(kNomsMessages[i], parametres.messages[i], kLongueurMaxMessageCourt);
+
+    if (const auto anomalies = magasin.Anomalies(); !anomalies.empty())
+        throw ErreurMagasin(RapportAnomalies(anomalies));
+}
+
+void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
+    if (!magasin.OuvrirCle(kCleKalvix, true))
+        throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
+                            "' : ouverture ou cr\xE9"
+                            "ation impossible");
+    try {
+        magasin.EcrireChaine("Auteur", kAuteur);
+        magasin.EcrireEntier("X_origine", parametres.xOrigine);
+        magasin.EcrireEntier("Y_origine", parametres.yOrigine);
+        magasin.EcrireEntier("Position_verticale", parametres.posVert);
+        magasin.EcrireEntier("Position_horizontale", parametres.posHor);
+        magasin.EcrireEntier("Hauteur_lettres", parametres.hauteur);
+        magasin.EcrireEntier("Vitesse_defilement", parametres.vitesseDef);
+        magasin.EcrireEntier("Choix_message", parametres.choixMessage);
+        magasin.EcrireChaine("Message_defilant", parametres.messageDefilant);
+        for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)
+            magasin.EcrireChaine(kNomsMessages[i], parametres.messages[i]);
+        magasin.FermerCle(true);
+    } catch (...) {
+        // Nothing of this save reaches the disk: the stored settings stay whole.
+        magasin.FermerCle(false);
+        throw;
+    }
+}
+
+void PurgerParametres(MagasinCles& magasin, Bip& bip) {
+    try {
+        magasin.SupprimerCle(kCleKalvix);
+    } catch (...) {
+        // The purge reports nothing; the beep below tells the user it ran.
+    }
+    bip.Sonner();
+}
+
+}  // namespace kalvix
