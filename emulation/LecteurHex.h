@@ -1,0 +1,27 @@
+#pragma once
+// Reads the Intel HEX file (INHX8M, as gpasm and MPASM write it) of a
+// PIC16F84 into a program image. Byte address = 2 x word address; words are
+// little-endian. Any damage (bad record, bad checksum, an address the chip
+// does not have, a missing end record) is an ErreurHex naming the line.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "emulation/ImageProgramme.h"
+
+namespace kalvix {
+
+// The message is Windows-1252 French text, ready to show to the user.
+class ErreurHex : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+ImageProgramme LireHex(std::string_view texte);
+
+// Reads the file; a missing or unreadable file is an ErreurHex as well.
+ImageProgramme LireFichierHex(const std::filesystem::path& fichier);
+
+}  // namespace kalvix
