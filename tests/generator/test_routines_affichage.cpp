@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "SourceEssaiFirmware.h"
+#include "generator/GenererFichiers.h"
+#include "generator/Police.h"
 #include "generator/RoutinePretxt.h"
 #include "generator/RoutinesAffichage.h"
 #include "support/Gpasm.h"
@@ -350,6 +352,18 @@ TEST_F(ProgrammeAssemble, LesReglagesArriventDansLesInstructions) {
     EXPECT_EQ(mot("SHOWLINE", 2), kMovlw | 36);
     // TestC0: MOVLW, XORWF, BTFSS, GOTO, MOVLW.
     EXPECT_EQ(mot("TestC0", 4), kMovlw | 78);
+}
+
+TEST_F(ProgrammeAssemble, FichierCompletMemesAdresses) {
+    const test::AssemblageGpasm a = test::AssemblerAvecGpasm(GenererSource(ParametresOsd{}));
+    ASSERT_TRUE(a.reussi) << a.messages;
+    EXPECT_EQ(a.Symbole("Table"), 0x005);
+    EXPECT_EQ(a.Symbole("INIT"), 0x0FC);
+    EXPECT_EQ(a.Mot(0x24A), 0x0008);
+    EXPECT_FALSE(a.Mot(0x24B).has_value());
+    for (const Glyphe& glyphe : kPolice) {
+        EXPECT_EQ(a.Symbole(std::string(glyphe.etiquette)), glyphe.decalage) << glyphe.etiquette;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SourceEssaiFirmware.h"
+#include "generator/EcrireMessage.h"
 #include "generator/Police.h"
 #include "support/Gpasm.h"
 
@@ -116,6 +117,14 @@ TEST(Police, UnCaractereHorsDuJeuDevientLeBlanc) {
     EXPECT_EQ(SymboleDe(' '), "SP");
     for (char autre : {'a', 'y', '-', '\0', static_cast<char>(0xE9), static_cast<char>(0xFF)}) {
         EXPECT_EQ(SymboleDe(autre), "SP") << static_cast<int>(autre);
+    }
+}
+
+TEST(Police, MemeSymboleQueLEncodeurPourChaqueCode) {
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(SymboleDe(static_cast<char>(code)),
+                  SymboleCaractere(static_cast<unsigned char>(code)))
+            << "code " << code;
     }
 }
 
