@@ -1,0 +1,108 @@
+#pragma once
+// Helpers for the main window's tests: answering modal boxes, a settings
+// store in a temporary folder, and where the pictures of the tests go.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/Bip.h"
+
+namespace kalvix::test {
+
+// While it lives, answers every modal QMessageBox that shows up with the
+// button given (OK by default) and keeps what each box said.
+class RepondeurBoites {
+  public:
+    struct Boite {
+        QString legende;
+        QString texte;
+        QMessageBox::Icon icone;
+        QMessageBox::StandardButtons boutons;
+    };
+
+    explicit RepondeurBoites(QMessageBox::StandardButton reponse = QMessageBox::Ok)
+        : reponse_(reponse) {
+        QObject::connect(&sonde_, &QTimer::timeout, [this] { Sonder(); });
+        sonde_.start(10);
+    }
+
+    void FixerReponse(QMessageBox::StandardButton reponse) { reponse_ = reponse; }
+    std::vector<Boite> boites;
+
+  private:
+    void Sonder() {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (boite == nullptr || !boite->isVisible() || boite == derniere_) return;
+        derniere_ = boite;
+        boites.push_back(
+            {boite->windowTitle(), boite->text(), boite->icon(), boite->standardButtons()});
+        if (QAbstractButton* bouton = boite->button(reponse_)) {
+            bouton->click();
+        } else {
+            boite->reject();  // no such button: the test will see it in `boites`
+        }
+    }
+
+    QMessageBox::StandardButton reponse_;
+    QTimer sonde_;
+    QMessageBox* derniere_ = nullptr;
+};
+
+// Runs `action` on the next modal window (for instance a dialog's exec())
+// once it is shown. Gives up after `delaiMs`, hiding that window, so that a
+// broken close path fails the test instead of hanging it.
+class ActionSurModale {
+  public:
+    explicit ActionSurModale(std::function<void(QWidget*)> action, int delaiMs = 5000)
+        : action_(std::move(action)) {
+        chrono_.start();
+        QObject::connect(&sonde_, &QTimer::timeout, [this, delaiMs] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (!faite_ && modale != nullptr && modale->isVisible()) {
+                faite_ = true;
+                action_(modale);
+            } else if (faite_ && modale != nullptr && chrono_.elapsed() > delaiMs) {
+                abandon_ = true;
+                modale->hide();
+            }
+        });
+        sonde_.start(10);
+    }
+
+    bool Faite() const { return faite_ && !abandon_; }
+
+  private:
+    std::function<void(QWidget*)> action_;
+    QTimer sonde_;
+    QElapsedTimer chrono_;
+    bool faite_ = false;
+    bool abandon_ = false;
+};
+
+// Counts the beeps instead of sounding them.
+class BipCompte : public Bip {
+  public:
+    explicit BipCompte(int& compteur) : compteur_(compteur) {}
+    void Sonner() override { ++compteur_; }
+
+  private:
+    int& compteur_;
+};
+
+// <build folder>/captures, created when missing: the tests' pictures go there.
+inline QString DossierCaptures() {
+    QDir dossier(QCoreApplication::applicationDirPath());
+    dossier.cdUp();
+    dossier.mkpath(QStringLiteral("captures"));
+    return dossier.filePath(QStringLiteral("captures"));
+}
+
+}  // namespace kalvix::test
