@@ -261,12 +261,14 @@ void TForm1::CreerBarreEtat() {
         {308, QStringLiteral("Programme de paramètrage de l'OSD de ") + kIndicatifConcepteur},
         {90, QStringLiteral("Version 1.0 - janvier 2005")},
     };
+    // As in any status bar with fixed panels, the last one reaches the right edge.
     int x = 0;
     for (const auto& panneau : panneaux) {
+        const bool dernier = &panneau == &panneaux[std::size(panneaux) - 1];
         auto* etiquette = new QLabel(panneau.texte, StatusBar1);
         etiquette->setAlignment(Qt::AlignCenter);
         etiquette->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        etiquette->setGeometry(x, 2, panneau.largeur - 2, 20);
+        etiquette->setGeometry(x, 2, (dernier ? kLargeurClient - x : panneau.largeur) - 2, 20);
         x += panneau.largeur;
     }
 }

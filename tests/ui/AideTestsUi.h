@@ -9,11 +9,19 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "config/Bip.h"
+#include "support/DossierTemporaire.h"
+
+// Readable QStrings in the messages of failed checks.
+inline void PrintTo(const QString& texte, std::ostream* sortie) {
+    *sortie << '"' << texte.toStdString() << '"';
+}
 
 namespace kalvix::test {
 
@@ -95,6 +103,50 @@ class BipCompte : public Bip {
 
   private:
     int& compteur_;
+};
+
+// Points the user's settings store ($XDG_CONFIG_HOME) at a fresh temporary
+// folder while it lives; the settings of the program land in
+// <Racine()>/Tevrane/Kalvix.
+class MagasinTemporaire {
+  public:
+    MagasinTemporaire()
+        : avait_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+          ancien_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dossier_.Chemin().string()));
+    }
+    ~MagasinTemporaire() {
+        if (avait_) {
+            qputenv("XDG_CONFIG_HOME", ancien_);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    MagasinTemporaire(const MagasinTemporaire&) = delete;
+    MagasinTemporaire& operator=(const MagasinTemporaire&) = delete;
+
+    const std::filesystem::path& Racine() const { return dossier_.Chemin(); }
+    std::filesystem::path DossierCle() const { return Racine() / "Tevrane" / "Kalvix"; }
+
+  private:
+    DossierTemporaire dossier_;
+    bool avait_;
+    QByteArray ancien_;
+};
+
+// Makes `dossier` the working folder while it lives.
+class DossierCourant {
+  public:
+    explicit DossierCourant(const std::filesystem::path& dossier)
+        : ancien_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dossier);
+    }
+    ~DossierCourant() { std::filesystem::current_path(ancien_); }
+    DossierCourant(const DossierCourant&) = delete;
+    DossierCourant& operator=(const DossierCourant&) = delete;
+
+  private:
+    std::filesystem::path ancien_;
 };
 
 // <build folder>/captures, created when missing: the tests' pictures go there.
