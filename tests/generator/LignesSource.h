@@ -21,6 +21,9 @@ inline std::vector<std::string_view> LignesSource(std::string_view source) {
     return lignes;
 }
 
+// The lines point into the source: it must outlive them.
+std::vector<std::string_view> LignesSource(std::string&&) = delete;
+
 // A line without the line form's single trailing blank.
 inline std::string_view SansBlancFinal(std::string_view ligne) {
     if (!ligne.empty() && ligne.back() == ' ') ligne.remove_suffix(1);

@@ -206,13 +206,15 @@ TEST(GenererSource, LongMessageIsWrittenWholeAndAnEmptyOneAsOneBlank) {
     // Longer than the edit box allows: written in full all the same.
     ParametresOsd p;
     p.messageDefilant = std::string(200, 'E');
-    EXPECT_EQ(LignesMessageDefilant(LignesSource(GenererSource(p))).size(), 200u);
+    const std::string longue = GenererSource(p);
+    EXPECT_EQ(LignesMessageDefilant(LignesSource(longue)).size(), 200u);
 }
 
 TEST(GenererSource, EachShortMessageTakesExactlyElevenLines) {
     ParametresOsd p;
     p.messages = {"MHz", "", "ABCDEFGHIJKLMNO", "0123456789/", "a b", "\xE9T\xE9"};
-    const auto lignes = LignesSource(GenererSource(p));
+    const std::string source = GenererSource(p);
+    const auto lignes = LignesSource(source);
     EXPECT_EQ(EnChaines(LignesMessageCourt(lignes, 1)),
               Retlw({"CarM", "CarH", "CarZmin", "SP", "SP", "SP", "SP", "SP", "SP", "SP", "SP"}));
     EXPECT_EQ(EnChaines(LignesMessageCourt(lignes, 2)),
