@@ -1,6 +1,11 @@
 #include "generator/GenererFichiers.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <system_error>
 
 #include "generator/Assembleur.h"
 #include "generator/DonneesTextes.h"
@@ -27,13 +32,41 @@ constexpr const char* kLegendeEchec =
 
 // Writes all the bytes and closes the file; false if any step failed, so that
 // a full disk never passes for a complete source.
-bool EcrireFichier(const std::filesystem::path& chemin, const std::string& octets) {
+bool EcrireOctets(const std::filesystem::path& chemin, std::string_view octets) {
     std::FILE* fichier = std::fopen(chemin.string().c_str(), "wb");
     if (!fichier) return false;
     bool ok = std::fwrite(octets.data(), 1, octets.size(), fichier) == octets.size();
     ok = (std::fflush(fichier) == 0) && ok;
     ok = (std::fclose(fichier) == 0) && ok;
     return ok;
+}
+
+std::optional<std::string> LireOctets(const std::filesystem::path& chemin) {
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (!fichier) return std::nullopt;
+    std::string octets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    if (fichier.bad()) return std::nullopt;
+    return octets;
+}
+
+// Replaces the source file. When the write fails after the file was opened
+// (disk full, quota), the folder is left as it was found: the previous source
+// is put back, or the partial new one removed, so that no truncated firmware
+// remains for the assembler or the user to pick up.
+bool RemplacerSource(const std::filesystem::path& chemin, const std::string& source) {
+    std::error_code erreur;
+    const auto etat = std::filesystem::symlink_status(chemin, erreur);
+    const bool absent = etat.type() == std::filesystem::file_type::not_found;
+    std::optional<std::string> precedent;
+    if (std::filesystem::is_regular_file(chemin, erreur)) precedent = LireOctets(chemin);
+
+    if (EcrireOctets(chemin, source)) return true;
+
+    if (precedent)
+        EcrireOctets(chemin, *precedent);
+    else if (absent && std::filesystem::is_regular_file(chemin, erreur))
+        std::filesystem::remove(chemin, erreur);
+    return false;
 }
 
 }  // namespace
@@ -57,7 +90,7 @@ ResultatGeneration GenererFichiers(const ParametresOsd& parametres, BoiteMessage
                                    InterpreteurCommandes& interpreteur,
                                    const std::filesystem::path& dossier) {
     const std::string source = GenererSource(parametres);
-    if (!EcrireFichier(dossier / kNomSource, source)) {
+    if (!RemplacerSource(dossier / kNomSource, source)) {
         boite.Afficher(kTexteEchec, kLegendeEchec, IconeBoite::Avertissement);
         return ResultatGeneration::EchecEcriture;
     }

@@ -1,6 +1,8 @@
 // The Generate command on a real folder: writing Kalvix.ASM, the warning when
 // it cannot be written, and the assembler step with real scripts.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -56,6 +58,27 @@ class Immuable {
   private:
     fs::path chemin_;
     bool pose_ = false;
+};
+
+// Caps the size of the files this process writes, the way a full disk or a
+// quota would stop a write halfway; writes beyond the cap fail with EFBIG.
+class LimiteTailleFichiers {
+  public:
+    explicit LimiteTailleFichiers(rlim_t octets) {
+        ancienSignal_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &ancienne_);
+        rlimit limite = ancienne_;
+        limite.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteTailleFichiers() {
+        setrlimit(RLIMIT_FSIZE, &ancienne_);
+        signal(SIGXFSZ, ancienSignal_);
+    }
+
+  private:
+    rlimit ancienne_{};
+    sighandler_t ancienSignal_;
 };
 
 class GenererFichiersTest : public ::testing::Test {
@@ -159,6 +182,32 @@ TEST_F(GenererFichiersTest, FullDiskIsReportedAndTheTruncatedSourceNeverAssemble
     EXPECT_EQ(Generer(), ResultatGeneration::EchecEcriture);
     VerifierAvertissementSeul();
     EXPECT_FALSE(fs::exists(dossier / "Kalvix.HEX"));
+}
+
+TEST_F(GenererFichiersTest, WriteStoppedHalfwayPutsThePreviousSourceBack) {
+    const std::string ancien = "\r\n ancienne source ";
+    EcrireFichier(dossier / "Kalvix.ASM", ancien);
+    ScriptAsm("touch Kalvix.HEX\n");
+    ResultatGeneration resultat;
+    {
+        LimiteTailleFichiers limite(20000);  // the source is about 56 kB
+        resultat = Generer();
+    }
+    EXPECT_EQ(resultat, ResultatGeneration::EchecEcriture);
+    VerifierAvertissementSeul();
+    EXPECT_EQ(LireFichier(dossier / "Kalvix.ASM"), ancien);
+}
+
+TEST_F(GenererFichiersTest, WriteStoppedHalfwayLeavesNoPartialSource) {
+    ScriptAsm("touch Kalvix.HEX\n");
+    ResultatGeneration resultat;
+    {
+        LimiteTailleFichiers limite(20000);
+        resultat = Generer();
+    }
+    EXPECT_EQ(resultat, ResultatGeneration::EchecEcriture);
+    VerifierAvertissementSeul();
+    EXPECT_FALSE(fs::exists(dossier / "Kalvix.ASM"));
 }
 
 TEST_F(GenererFichiersTest, SourceGoneBeforeTheAssemblerStepRunsNothing) {
