@@ -174,11 +174,13 @@ TEST_F(AssemblageFirmware, ExtremeConfigurationsAssembleToo) {
     ParametresOsd petit;
     petit.posVert = 12, petit.posHor = 6, petit.hauteur = 1, petit.vitesseDef = 6;
     petit.messageDefilant = "";
-    petit.messages = {"", "MHz", "ABCDEFGHIJKLMNOP", "'*./", "a", "\xE9"};
+    // Line ends, comment and format characters in a message stay inside it.
+    petit.messages = {"", "MHz", "ABCDEFGHIJKLMNOP", "'*./", std::string("\r\n;\0%s", 5), "\xE9"};
     ParametresOsd grand;
+    grand.messageDefilant.clear();
     grand.posVert = 145, grand.posHor = 36, grand.hauteur = 10, grand.vitesseDef = 78;
     // 167 characters: the last entry of Mess6 falls on $3FF, the page's last word.
-    grand.messageDefilant = std::string(167, 'W');
+    for (int i = 0; i < 167; ++i) grand.messageDefilant.push_back(static_cast<char>(i * 97 % 256));
     for (const ParametresOsd& p : {petit, grand}) {
         const auto f = AssemblerAvecGpasm(GenererSource(p));
         ASSERT_TRUE(f.reussi) << f.messages;
