@@ -360,6 +360,8 @@ void TForm1::AppliquerParametres(const ParametresOsd& parametres) {
     for (std::size_t i = 0; i < kNombreMessagesCourts; ++i) {
         boitesMessages_[i + 1]->setText(DepuisWindows1252(parametres.messages[i]));
     }
+    // Each box shows the beginning of its text.
+    for (EditMessageQt* boite : boitesMessages_) boite->setCursorPosition(0);
 }
 
 void TForm1::AfficherErreur(const QString& texte) {

@@ -1,0 +1,228 @@
+// The commands of the main window: help (button and F1), the reset dialog,
+// the schematic window and its close paths, Generate with a real asm.bat,
+// the window's own menu and the emulated screen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
+
+#include "support/DossierTemporaire.h"
+#include "tests/ui/AideTestsUi.h"
+#include "ui/FenetreEmulation.h"
+#include "ui/TForm1.h"
+#include "ui/TForm2.h"
+
+namespace kalvix {
+namespace {
+
+class Commandes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fenetre_.ouvrirAide = [this](QWidget* proprietaire) {
+            ++aides_;
+            proprietaireAide_ = proprietaire;
+        };
+        fenetre_.FixerBip(std::make_unique<test::BipCompte>(bips_));
+        fenetre_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre_));
+    }
+
+    template <typename T>
+    T* Controle(const char* nom) {
+        return fenetre_.findChild<T*>(QString::fromLatin1(nom));
+    }
+    void Choisir(int element) {
+        auto* liste = Controle<QComboBox>("ComboBoxAff");
+        liste->setCurrentIndex(element);
+        emit liste->activated(element);
+    }
+    std::array<int, 4> Curseurs() {
+        return {Controle<QSlider>("TBposVert")->value(), Controle<QSlider>("TBposHor")->value(),
+                Controle<QSlider>("TBhauteur")->value(),
+                Controle<QSlider>("TBvitesseDef")->value()};
+    }
+
+    test::MagasinTemporaire magasin_;
+    TForm1 fenetre_;
+    int aides_ = 0;
+    QWidget* proprietaireAide_ = nullptr;
+    int bips_ = 0;
+};
+
+TEST_F(Commandes, F1AvecOuSansModificateurDepuisUneBoiteOuUnCurseurOuvreLAide) {
+    const Qt::KeyboardModifiers modificateurs[] = {Qt::NoModifier, Qt::ShiftModifier,
+                                                   Qt::ControlModifier, Qt::AltModifier};
+    int attendu = 0;
+    for (const char* nom : {"EditMessage3", "EditMessageDef", "TBposHor", "ComboBoxAff"}) {
+        auto* controle = Controle<QWidget>(nom);
+        controle->setFocus();
+        for (Qt::KeyboardModifiers modificateur : modificateurs) {
+            QTest::keyClick(controle, Qt::Key_F1, modificateur);
+            EXPECT_EQ(aides_, ++attendu) << nom << " " << int(modificateur);
+        }
+    }
+    EXPECT_EQ(proprietaireAide_, &fenetre_);
+    QTest::keyClick(Controle<QWidget>("TBposHor"), Qt::Key_F2);
+    EXPECT_EQ(aides_, attendu);
+    EXPECT_EQ(Controle<QLineEdit>("EditMessage3")->text(), QStringLiteral("MESSAGE 3 *"));
+
+    QTest::mouseClick(Controle<QPushButton>("BoutonAide"), Qt::LeftButton);
+    EXPECT_EQ(aides_, attendu + 1);
+}
+
+TEST_F(Commandes, DialogueDesValeursParDefautNonPuisOui) {
+    Controle<QSlider>("TBposVert")->setValue(50);
+    Controle<QSlider>("TBposHor")->setValue(20);
+    Controle<QSlider>("TBhauteur")->setValue(5);
+    Controle<QSlider>("TBvitesseDef")->setValue(40);
+    Choisir(0);
+    Controle<QLineEdit>("EditMessage1")->setText(QStringLiteral("GARDE"));
+    const int debut = fenetre_.Defilement().debutFenetre;
+
+    {
+        test::RepondeurBoites repondeur(QMessageBox::No);
+        QTest::mouseClick(Controle<QPushButton>("BoutonInitParams"), Qt::LeftButton);
+        ASSERT_EQ(repondeur.boites.size(), 1u);
+        const auto& boite = repondeur.boites[0];
+        EXPECT_EQ(boite.legende, QStringLiteral(" Initialisation des paramètres : "));
+        EXPECT_EQ(boite.texte,
+                  QStringLiteral("Voici les valeurs par défaut des paramètres :\n\n- Position "
+                                 "verticale = 12\n- Position horizontale = 10\n- Hauteur des "
+                                 "lettres = taille 2\n- Vitesse de défilement = 2 car/s\n\n"
+                                 "Souhaitez-vous appliquer ces valeurs ?"));
+        EXPECT_EQ(boite.icone, QMessageBox::Question);
+        EXPECT_EQ(boite.boutons, QMessageBox::Yes | QMessageBox::No);
+    }
+    EXPECT_EQ(Curseurs(), (std::array<int, 4>{50, 20, 5, 40}));
+    EXPECT_EQ(bips_, 0);
+
+    for (int fois = 1; fois <= 2; ++fois) {  // the second time the values are already there
+        test::RepondeurBoites repondeur(QMessageBox::Yes);
+        const int dessins = fenetre_.NombreDessins();
+        QTest::mouseClick(Controle<QPushButton>("BoutonInitParams"), Qt::LeftButton);
+        EXPECT_EQ(Curseurs(), (std::array<int, 4>{12, 10, 2, 25}));
+        EXPECT_EQ(fenetre_.NombreDessins(), dessins + 1);
+        EXPECT_EQ(bips_, fois);
+    }
+    EXPECT_EQ(Controle<QLabel>("LVD")->text(), QStringLiteral("2 car/s"));
+    EXPECT_EQ(fenetre_.Minuterie()->interval(), 500);
+    // Neither the messages nor the list moved; the scroll was not rewound.
+    EXPECT_EQ(Controle<QLineEdit>("EditMessage1")->text(), QStringLiteral("GARDE"));
+    EXPECT_EQ(Controle<QComboBox>("ComboBoxAff")->currentIndex(), 0);
+    EXPECT_TRUE(fenetre_.Minuterie()->isActive());
+    EXPECT_GE(fenetre_.Defilement().debutFenetre, debut);
+}
+
+TEST_F(Commandes, ChaqueFermetureDuSchemaRameneLaFenetreASaPlace) {
+    fenetre_.CreerFenetreSchema();
+    fenetre_.move(37, 45);
+    QTest::qWait(20);
+    const QPoint place = fenetre_.pos();
+    const std::pair<const char*, std::function<void(TForm2*)>> fermetures[] = {
+        {"bouton Fermer", [](TForm2* f) { f->BoutonFermerSchema->click(); }},
+        {"Entrée", [](TForm2* f) { QTest::keyClick(f->BoutonFermerSchema, Qt::Key_Return); }},
+        {"case de fermeture", [](TForm2* f) { f->windowHandle()->close(); }},
+        {"Échap", [](TForm2* f) { QTest::keyClick(f, Qt::Key_Escape); }},
+    };
+    for (const auto& [nom, fermer] : fermetures) {
+        bool principaleCachee = false;
+        test::ActionSurModale action([&, fermer = fermer](QWidget* modale) {
+            principaleCachee = !fenetre_.isVisible();
+            auto* schema = qobject_cast<TForm2*>(modale);
+            ASSERT_NE(schema, nullptr);
+            fermer(schema);
+        });
+        QTest::mouseClick(Controle<QPushButton>("BoutonSchema"), Qt::LeftButton);
+        EXPECT_TRUE(action.Faite()) << nom;
+        EXPECT_TRUE(principaleCachee) << nom;
+        EXPECT_TRUE(fenetre_.isVisible()) << nom;
+        EXPECT_FALSE(fenetre_.FenetreSchema()->isVisible()) << nom;
+        EXPECT_EQ(fenetre_.pos(), place) << nom;
+    }
+}
+
+TEST_F(Commandes, GenererEcritLeSourceEtLAssembleAvecAsmBat) {
+    test::DossierTemporaire dossier;
+    std::filesystem::copy_file(std::filesystem::path(KALVIX_SOURCE_DIR) / "examples" / "asm.bat",
+                               dossier / "asm.bat");
+    test::DossierCourant courant(dossier.Chemin());
+    Controle<QSlider>("TBposVert")->setValue(145);
+
+    test::RepondeurBoites repondeur;
+    QTest::mouseClick(Controle<QPushButton>("BoutonGenerer"), Qt::LeftButton);
+
+    const std::string source = test::LireFichier(dossier / "Kalvix.ASM");
+    EXPECT_EQ(source.substr(0, 21), std::string("\r\n \r\n; LE 13/02/1999 "));
+    EXPECT_NE(source.find("D'145'"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dossier / "Kalvix.HEX"));
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].legende,
+              QStringLiteral(" Création et assemblage du fichier 'Kalvix.ASM' :"));
+    EXPECT_EQ(
+        repondeur.boites[0].texte,
+        QStringLiteral("Le fichier ASM a été créé et assemblé : 'Kalvix.HEX' est disponible."));
+    EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Information);
+}
+
+TEST_F(Commandes, GenererSansHexNeMontreRienEtRetireLAncienHex) {
+    test::DossierTemporaire dossier;
+    // The script sees the complete source, in its own folder.
+    test::EcrireFichier(dossier / "asm.bat",
+                        "pwd > dossier.txt\nwc -c < Kalvix.ASM > taille.txt\n");
+    test::EcrireFichier(dossier / "Kalvix.HEX", "ancien");
+    test::DossierCourant courant(dossier.Chemin());
+
+    test::RepondeurBoites repondeur;
+    QTest::mouseClick(Controle<QPushButton>("BoutonGenerer"), Qt::LeftButton);
+
+    EXPECT_TRUE(repondeur.boites.empty());
+    EXPECT_FALSE(std::filesystem::exists(dossier / "Kalvix.HEX"));
+    std::string dossierDuScript = test::LireFichier(dossier / "dossier.txt");
+    dossierDuScript.pop_back();  // the line end of pwd
+    EXPECT_EQ(std::filesystem::canonical(dossierDuScript),
+              std::filesystem::canonical(dossier.Chemin()));
+    EXPECT_EQ(std::stoul(test::LireFichier(dossier / "taille.txt")),
+              std::filesystem::file_size(dossier / "Kalvix.ASM"));
+}
+
+TEST_F(Commandes, MenuDeLaFenetreEtEcranEmuleUnique) {
+    std::unique_ptr<QMenu> menu(fenetre_.CreerMenuFenetre());
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Écran émulé de la carte..."));
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("P&urger le registre et quitter"));
+
+    // A right click where no control has a menu of its own opens it.
+    auto* etiquette = Controle<QLabel>("LPV");
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(2, 2),
+                           etiquette->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(etiquette, &clic);
+    auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(ouvert, nullptr);
+    EXPECT_EQ(ouvert->actions().size(), 3);
+    ouvert->close();
+
+    test::DossierTemporaire dossier;
+    test::DossierCourant courant(dossier.Chemin());
+    actions[0]->trigger();
+    FenetreEmulation* ecran = fenetre_.EcranEmule();
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_TRUE(ecran->isVisible());
+    actions[0]->trigger();
+    EXPECT_EQ(fenetre_.EcranEmule(), ecran);
+    EXPECT_EQ(fenetre_.findChildren<FenetreEmulation*>().size(), 1);
+}
+
+}  // namespace
+}  // namespace kalvix
