@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "config/CheminLisible.h"
+
 namespace kalvix {
 
 namespace {
@@ -38,7 +40,7 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
     };
     const std::filesystem::path temporaire = NomTemporaire(cible);
     auto echec = [&](const std::string& quoi) {
-        return std::runtime_error(quoi + " '" + temporaire.string() + "'");
+        return std::runtime_error(quoi + " '" + CheminLisible(temporaire) + "'");
     };
     bool cree = false;
     try {
@@ -64,7 +66,11 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
         flux.close();
         if (!flux) throw echec("fermeture impossible du fichier");
         etape(Etape::Remplacement);
-        std::filesystem::rename(temporaire, cible);
+        std::error_code erreur;
+        std::filesystem::rename(temporaire, cible, erreur);
+        if (erreur)
+            throw echec("remplacement impossible de '" + CheminLisible(cible) + "' (" +
+                        erreur.message() + ") par le fichier");
         cree = false;
         etape(Etape::Termine);
     } catch (...) {

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "config/CheminLisible.h"
 #include "config/TexteLisible.h"
 
 namespace kalvix {
@@ -41,7 +42,7 @@ std::string LireOctets(const std::filesystem::path& fichier) {
     std::string octets;
     if (flux) octets.assign(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
     if (!flux && !flux.eof())
-        throw ErreurMagasin("Fichier '" + fichier.string() + "' : lecture impossible");
+        throw ErreurMagasin("Fichier '" + CheminLisible(fichier) + "' : lecture impossible");
     return octets;
 }
 
@@ -102,7 +103,7 @@ bool MagasinFichiers::OuvrirCle(std::string_view chemin, bool creer) {
     CleOuverte cle;
     cle.chemin = std::string(chemin);
     cle.fichier = *dossier / kNomFichierValeurs;
-    const std::string nomFichier = "Fichier '" + cle.fichier.string() + "'";
+    const std::string nomFichier = "Fichier '" + CheminLisible(cle.fichier) + "'";
     const auto statut = std::filesystem::status(cle.fichier, erreur);
     if (statut.type() == std::filesystem::file_type::not_found) {
         cle_ = std::move(cle);
@@ -148,8 +149,8 @@ void MagasinFichiers::Valider(const CleOuverte& cle) {
                                    std::filesystem::copy_options::overwrite_existing, erreur);
         if (erreur) {
             throw ErreurMagasin(nomCle + " : copie impossible du fichier endommag\xE9 '" +
-                                cle.fichier.string() + "' vers '" + copie.string() + "' (" +
-                                erreur.message() + ") ; rien n'a \xE9t\xE9 enregistr\xE9");
+                                CheminLisible(cle.fichier) + "' vers '" + CheminLisible(copie) +
+                                "' (" + erreur.message() + ") ; rien n'a \xE9t\xE9 enregistr\xE9");
         }
     }
     const std::string octets = EcrireFichierValeurs(
@@ -159,8 +160,8 @@ void MagasinFichiers::Valider(const CleOuverte& cle) {
     } catch (const ErreurMagasin&) {
         throw;
     } catch (const std::exception& e) {
-        throw ErreurMagasin(nomCle + " : enregistrement impossible dans '" + cle.fichier.string() +
-                            "' (" + e.what() + ")");
+        throw ErreurMagasin(nomCle + " : enregistrement impossible dans '" +
+                            CheminLisible(cle.fichier) + "' (" + e.what() + ")");
     }
 }
 
