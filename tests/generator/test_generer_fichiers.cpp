@@ -240,6 +240,15 @@ TEST_F(GenererFichiersTest, HexThatCouldNotBeRemovedIsNotReportedUnlessTheRunCha
     EXPECT_EQ(boites.appels[0].texte, kTexteSucces);
 }
 
+TEST_F(GenererFichiersTest, DirectoryNamedKalvixHexIsNeitherRemovedNorReported) {
+    fs::create_directories(dossier / "Kalvix.HEX" / "dedans");
+    ScriptAsm("exit 0\n");
+    EXPECT_EQ(Generer(), ResultatGeneration::PasDeHex);
+    EXPECT_TRUE(fs::is_directory(dossier / "Kalvix.HEX" / "dedans"));
+    EXPECT_TRUE(boites.appels.empty());
+    EXPECT_EQ(interpreteur.nombreExecutions, 1);
+}
+
 TEST_F(GenererFichiersTest, ExampleAsmBatAssemblesTheGeneratedSourceWithGpasm) {
     if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm is not installed";
     fs::copy_file(fs::path(KALVIX_SOURCE_DIR) / "examples" / "asm.bat", dossier / "asm.bat");
