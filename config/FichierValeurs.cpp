@@ -12,6 +12,8 @@ namespace {
 constexpr char kChiffresHex[] = "0123456789ABCDEF";
 constexpr std::string_view kPrefixeEntier = "entier:";
 constexpr std::string_view kMarqueOrdreOctets = "\xEF\xBB\xBF";
+// Past so many damaged lines, the others are only counted.
+constexpr std::size_t kAnomaliesDetaillees = 100;
 
 void AjouterEntreGuillemets(std::string& sortie, std::string_view texte) {
     sortie += '"';
@@ -235,6 +237,7 @@ ContenuFichierValeurs LireFichierValeurs(std::string_view octets) {
 
     std::map<std::string, std::size_t, std::less<>> lignesDesNoms;
     std::size_t numero = 0;
+    std::size_t lignesNonDetaillees = 0;
     while (!octets.empty()) {
         const std::size_t fin = octets.find('\n');
         std::string_view ligne = octets.substr(0, fin);
@@ -253,24 +256,33 @@ ContenuFichierValeurs LireFichierValeurs(std::string_view octets) {
         const std::size_t debut = ligne.find_first_not_of(" \t");
         if (debut == std::string_view::npos || ligne[debut] == ';') continue;
 
+        auto signaler = [&](std::string message) {
+            if (contenu.anomalies.size() < kAnomaliesDetaillees)
+                contenu.anomalies.push_back({numero, std::move(message)});
+            else
+                ++lignesNonDetaillees;
+        };
         LigneLue lue = LireLigneValeur(ligne.substr(debut));
         if (!lue.valeur) {
-            contenu.anomalies.push_back(
-                {numero, lue.nomLu ? "valeur '" + TexteLisible(lue.nom) + "' : " + lue.erreur
-                                   : lue.erreur});
+            signaler(lue.nomLu ? "valeur '" + TexteLisible(lue.nom) + "' : " + lue.erreur
+                               : lue.erreur);
             continue;
         }
         auto [place, nouveau] = lignesDesNoms.try_emplace(lue.valeur->nom, numero);
         if (!nouveau) {
-            contenu.anomalies.push_back({numero, "valeur '" + TexteLisible(lue.valeur->nom) +
-                                                     "' d\xE9j\xE0 d\xE9"
-                                                     "finie ligne " +
-                                                     std::to_string(place->second)});
+            signaler("valeur '" + TexteLisible(lue.valeur->nom) +
+                     "' d\xE9j\xE0 d\xE9"
+                     "finie ligne " +
+                     std::to_string(place->second));
             continue;
         }
         contenu.valeurs.push_back(std::move(*lue.valeur));
     }
     if (numero == 0) contenu.anomalies.push_back({0, "fichier vide"});
+    if (lignesNonDetaillees > 0)
+        contenu.anomalies.push_back({0, "et " + std::to_string(lignesNonDetaillees) +
+                                            " autres lignes endommag\xE9"
+                                            "es"});
     return contenu;
 }
 

@@ -50,7 +50,8 @@ struct ContenuFichierValeurs {
 // Parses the bytes of a values file. A missing or foreign first line, or an
 // unknown version, gives no values and one anomaly for the whole file. A
 // damaged line, or a second line for a name already read, gives one anomaly
-// and is left out.
+// and is left out; past the hundredth, such lines are only counted, in one
+// last anomaly for the whole file.
 ContenuFichierValeurs LireFichierValeurs(std::string_view octets);
 
 // The bytes of a values file holding `valeurs` in their order; the comment

@@ -122,6 +122,18 @@ TEST(FichierValeurs, DamagedLineLosesOnlyItsValue) {
     }
 }
 
+TEST(FichierValeurs, PastAHundredDamagedLinesTheRestAreCounted) {
+    std::string octets = kEntete;
+    for (int i = 0; i < 1000; ++i) octets += "x\n\"V" + std::to_string(i) + "\"=entier:1\n";
+    const ContenuFichierValeurs relu = LireFichierValeurs(octets);
+    EXPECT_EQ(relu.valeurs.size(), 1000u);
+    ASSERT_EQ(relu.anomalies.size(), 101u);
+    EXPECT_EQ(relu.anomalies[99].ligne, 200u);
+    EXPECT_EQ(relu.anomalies[100], (AnomalieFichier{0,
+                                                    "et 900 autres lignes endommag\xE9"
+                                                    "es"}));
+}
+
 TEST(FichierValeurs, MessagesShowControlBytesOfNamesAsQuestionMarks) {
     const ContenuFichierValeurs relu =
         LireFichierValeurs(kEntete + "\"a\\x01\\r" + std::string(100, 'n') + "\"=entier:x\n");
