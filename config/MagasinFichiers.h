@@ -4,9 +4,9 @@
 // Key "Software\\A\\B" is the folder <racine>/A/B ("Software" stands for the
 // root folder itself, normally the user's configuration folder), so subkeys
 // are subfolders. Unlike the registry, names of keys and values are told
-// apart by case (only "Software" is not). A key's values are in the file "valeurs.txt" of its folder,
-// in the text form of config/FichierValeurs.h. Committing a key rewrites that
-// file whole through an EcrivainFichier.
+// apart by case (only "Software" is not). A key's values are in the file
+// "valeurs.txt" of its folder, in the text form of config/FichierValeurs.h.
+// Committing a key rewrites that file whole through an EcrivainFichier.
 //
 // A values file found damaged is never rewritten while reading: its readable
 // values are kept, the rest is reported through Anomalies(). When such a key
