@@ -1,0 +1,120 @@
+// The emulated screen window: runs the Kalvix.HEX that the Generate command
+// produced (generator + examples/asm.bat + gpasm) and shows the board's
+// picture; says clearly when the file is missing or damaged.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QSlider>
+#include <filesystem>
+
+#include "AideTestsUi.h"
+#include "generator/GenererFichiers.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/DossierTemporaire.h"
+#include "support/Gpasm.h"
+#include "support/InterpreteurPosix.h"
+#include "ui/FenetreEmulation.h"
+
+namespace kalvix {
+namespace {
+
+// Writes Kalvix.ASM and runs the example asm.bat in the folder, as the
+// program's Generate command does.
+bool Generer(const std::filesystem::path& dossier, const ParametresOsd& p) {
+    std::filesystem::copy_file(std::filesystem::path(KALVIX_SOURCE_DIR) / "examples" / "asm.bat",
+                               dossier / "asm.bat");
+    test::BoiteMessageEnregistree boites;
+    test::InterpreteurPosix interpreteur;
+    return GenererFichiers(p, boites, interpreteur, dossier) == ResultatGeneration::HexDisponible;
+}
+
+TEST(FenetreEmulation, MontreLeTexteDeLaCarteEtSuitLeSelecteur) {
+    if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm absent";
+    test::DossierTemporaire dossier;
+    ParametresOsd p;
+    p.messages[0] = "BONJOUR TV*";
+    ASSERT_TRUE(Generer(dossier.Chemin(), p));
+
+    FenetreEmulation fenetre(dossier.Chemin());
+    fenetre.resize(760, 560);
+    fenetre.show();
+    EXPECT_TRUE(fenetre.EnMarche()) << fenetre.TexteEtat().toStdString();
+    EXPECT_TRUE(fenetre.TexteEtat().contains("Kalvix.HEX lu"));
+
+    // Position 7 (all inputs open): nothing lit.
+    for (int i = 0; i < 3; ++i) fenetre.AvancerTrame();
+    EXPECT_EQ(fenetre.PixelsAllumes(), 0);
+
+    auto* selecteur = fenetre.findChild<QComboBox*>("ComboBoxSelecteur");
+    ASSERT_NE(selecteur, nullptr);
+    selecteur->setCurrentIndex(1);
+    for (int i = 0; i < 3; ++i) fenetre.AvancerTrame();
+    const int allumes = fenetre.PixelsAllumes();
+    EXPECT_GT(allumes, 100);
+
+    // The white text is on the picture, where the board puts it: row 0 on
+    // field line 8 + 2 x posVert, from cycle 4 + 3 x posHor of the line.
+    const QImage image = fenetre.ImageEcran();
+    const double sx = image.width() / 64.0, sy = image.height() / 312.0;
+    const int x = static_cast<int>((4 + 3 * p.posHor) * 0.4 * sx + 0.4 * sx / 2);
+    const int y = static_cast<int>((8 + 2 * p.posVert) * sy + sy / 2);
+    EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255));  // top-left pixel of the "B"
+    image.save(test::DossierCaptures() + "/ecran_emule.png");
+
+    // A faster oscillator narrows the text: the same cells, narrower.
+    auto* duree = fenetre.findChild<QSlider*>("TBdureeCycle");
+    ASSERT_NE(duree, nullptr);
+    duree->setValue(300);
+    for (int i = 0; i < 2; ++i) fenetre.AvancerTrame();
+    EXPECT_EQ(fenetre.PixelsAllumes(), allumes);
+    fenetre.ImageEcran().save(test::DossierCaptures() + "/ecran_emule_0.3us.png");
+
+    // The scrolling message starts from the blanks.
+    selecteur->setCurrentIndex(0);
+    fenetre.AvancerTrame();
+    EXPECT_EQ(fenetre.PixelsAllumes(), 0);
+}
+
+TEST(FenetreEmulation, DitClairementQuandKalvixHexManqueOuEstAbime) {
+    test::DossierTemporaire dossier;
+    FenetreEmulation fenetre(dossier.Chemin());
+    fenetre.show();
+    EXPECT_FALSE(fenetre.EnMarche());
+    EXPECT_EQ(fenetre.TexteEtat(),
+              QString::fromUtf8("Le fichier Kalvix.HEX n'existe pas : générez et assemblez "
+                                "d'abord le programme."));
+    fenetre.AvancerTrame();  // a stray tick does nothing
+    EXPECT_EQ(fenetre.PixelsAllumes(), 0);
+
+    test::EcrireFichier(dossier / "Kalvix.HEX", ":0200000005283\r\n:00000001FF\r\n");
+    fenetre.Recharger();
+    EXPECT_FALSE(fenetre.EnMarche());
+    EXPECT_EQ(fenetre.TexteEtat(),
+              QString::fromUtf8("Kalvix.HEX, ligne 1 : nombre impair de chiffres hexadécimaux."));
+
+    test::EcrireFichier(dossier / "Kalvix.HEX", ":02080000FF3FB8\r\n:00000001FF\r\n");
+    fenetre.Recharger();
+    EXPECT_FALSE(fenetre.EnMarche());
+    EXPECT_TRUE(fenetre.TexteEtat().contains("0x0400 n'existe pas dans un PIC16F84"));
+
+    // No configuration word: the chip keeps it erased, watchdog on, which the
+    // emulator refuses before running anything.
+    test::EcrireFichier(dossier / "Kalvix.HEX", ":0200000063009B\r\n:00000001FF\r\n");
+    fenetre.Recharger();
+    EXPECT_FALSE(fenetre.EnMarche());
+    EXPECT_TRUE(fenetre.TexteEtat().contains("chien de garde"))
+        << fenetre.TexteEtat().toStdString();
+
+    // A program the emulator refuses halfway stops with the reason.
+    test::EcrireFichier(dossier / "Kalvix.HEX",
+                        ":0200000063009B\r\n:02400E00F33F7E\r\n:00000001FF\r\n");
+    fenetre.Recharger();
+    EXPECT_TRUE(fenetre.EnMarche());
+    fenetre.AvancerTrame();
+    EXPECT_FALSE(fenetre.EnMarche());
+    EXPECT_TRUE(fenetre.TexteEtat().contains("SLEEP")) << fenetre.TexteEtat().toStdString();
+}
+
+}  // namespace
+}  // namespace kalvix
