@@ -85,7 +85,7 @@ TEST(MagasinFichiers, RefusesPathsOutsideItsKeys) {
                                    "Software\\Tevrane\\..\\..",
                                    "Software\\Tevrane\\\\Kalvix",
                                    "Software\\a/b",
-                                   "Software\\/tmp",
+                                   "Software\\/etc",
                                    std::string("Software\\a\0b", 12),
                                    "Software\\Tevrane\\valeurs.txt",
                                    "Software\\Tevrane\\valeurs.txt.endommage"};
