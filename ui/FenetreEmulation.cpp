@@ -167,10 +167,20 @@ void FenetreEmulation::Recharger() {
                     DepuisWindows1252(carte_->Arret()->Texte()));
             return;
         }
-        minuterie_->start();
+        if (isVisible()) minuterie_->start();
     } catch (const ErreurHex& e) {
         Arreter(DepuisWindows1252(e.what()));
     }
+}
+
+void FenetreEmulation::showEvent(QShowEvent* evenement) {
+    QWidget::showEvent(evenement);
+    if (carte_ && !carte_->Arret()) minuterie_->start();
+}
+
+void FenetreEmulation::hideEvent(QHideEvent* evenement) {
+    QWidget::hideEvent(evenement);
+    minuterie_->stop();
 }
 
 void FenetreEmulation::Arreter(const QString& raison) {

@@ -38,6 +38,11 @@ class FenetreEmulation : public QWidget {
     int PixelsAllumes() const { return pixelsAllumes_; }
     bool EnMarche() const;
 
+  protected:
+    // The board runs only while its screen is shown.
+    void showEvent(QShowEvent* evenement) override;
+    void hideEvent(QHideEvent* evenement) override;
+
   private:
     void ChangerCombinaison(int combinaison);
     void ChangerDureeCycle(int dureeNs);

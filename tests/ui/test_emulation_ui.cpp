@@ -74,6 +74,12 @@ TEST(FenetreEmulation, MontreLeTexteDeLaCarteEtSuitLeSelecteur) {
     selecteur->setCurrentIndex(0);
     fenetre.AvancerTrame();
     EXPECT_EQ(fenetre.PixelsAllumes(), 0);
+
+    // Hidden, the board stands still; shown again, it goes on.
+    fenetre.hide();
+    EXPECT_FALSE(fenetre.EnMarche());
+    fenetre.show();
+    EXPECT_TRUE(fenetre.EnMarche());
 }
 
 TEST(FenetreEmulation, DitClairementQuandKalvixHexManqueOuEstAbime) {
