@@ -93,6 +93,9 @@ const CasInstruction kCas[] = {
     {"nop", " NOP\n NOP\nfin NOP", 0, -1, 2},
     {"movlw", " MOVLW 0xC3\nfin NOP", 0xC3, -1, 1},
     {"clrwdt", " CLRWDT\nfin NOP", 0, -1, 1},
+    // An instruction that sets Z writing STATUS itself: the flag wins.
+    {"clrf status", " BSF STATUS,C\n CLRF STATUS\nfin NOP", 0, 0b100, 2},
+    {"retfie", " CALL t\n GOTO fin\nt RETFIE\nfin NOP", 0, -1, 6},
 };
 
 TEST(Pic16F84, InstructionsFlagsEtCycles) {
@@ -179,6 +182,18 @@ TEST(Pic16F84, PileCirculaireDeHuitNiveaux) {
     }
     EXPECT_EQ(retours, (std::vector<uint16_t>{17, 15, 13, 11, 9, 7, 5, 3, 17}));
     EXPECT_EQ(pic.Cycle(), 36u);
+}
+
+TEST(Pic16F84, InstructionsOptionEtTris) {
+    // The old OPTION and TRIS instructions load W into OPTION and TRISx.
+    BrochesFixes broches;
+    Pic16F84 pic(Programme(" MOVLW 0x7F\n OPTION\n MOVLW 0xE0\n TRIS 6\n MOVLW 0x13\n TRIS 5\n"),
+                 broches);
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(pic.Pas());
+    EXPECT_EQ(pic.Registre(Pic16F84::kOption), 0x7F);
+    EXPECT_EQ(pic.Registre(Pic16F84::kTrisB), 0xE0);
+    EXPECT_EQ(pic.Registre(Pic16F84::kTrisA), 0x13);
+    EXPECT_EQ(pic.Registre(Pic16F84::kIntcon), 0x00);
 }
 
 TEST(Pic16F84, BanquesEtAdressageIndirect) {
