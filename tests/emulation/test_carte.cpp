@@ -135,7 +135,7 @@ TEST(Carte, RetourAuDefilementRepartDesBlancsQuandLeCompteurRevient) {
 TEST(Carte, LaDureeDeCycleEtireOuResserreLeTexte) {
     // The trimmer changes the cycle time: the text keeps its columns in
     // cycles, so its width in microseconds follows the cycle time. PRETXT
-    // does not wait for a line: from about 0.45 us per cycle it outlasts its
+    // does not wait for a line: from about 0.48 us per cycle it outlasts its
     // line and PosVer starts one line later, and so does the text.
     ParametresOsd p;
     p.messages[1] = "0123456789/";
