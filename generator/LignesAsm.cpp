@@ -1,7 +1,7 @@
 #include "generator/LignesAsm.h"
 
-#include <cstddef>
-#include <cstdio>
+#include <charconv>
+#include <stdexcept>
 
 namespace kalvix {
 
@@ -9,19 +9,39 @@ namespace {
 
 constexpr std::size_t kLargeurChamp = 8;
 
+// While a section is rendered, the digits of an open operand are written as
+// bytes 0x01 + numero, one per digit: no firmware text holds such control
+// bytes, and the line keeps the shape it has with exactly that many digits.
+constexpr int kNombreEmplacements = 8;
+constexpr char kPremiereMarque = '\x01';
+constexpr std::string_view kMarques = "\x01\x02\x03\x04\x05\x06\x07\x08";
+static_assert(kMarques.size() == kNombreEmplacements);
+
+constexpr std::string_view kFinLigne = "\r\n";
+
 std::string Complete(std::string_view texte, std::size_t largeur) {
     std::string resultat(texte);
     if (resultat.size() < largeur) resultat.resize(largeur, ' ');
     return resultat;
 }
 
-}  // namespace
-
-std::string LitteralDecimal(int32_t valeur, int chiffres) {
-    char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "%0*d", chiffres, static_cast<int>(valeur));
-    return std::string("D'") + tampon + "'";
+// The value in decimal with at least `chiffres` characters, zeros after the
+// minus sign, like printf's "%0*d".
+void AjouterEntier(std::string& texte, int32_t valeur, int chiffres) {
+    char tampon[16];  // "-2147483648" at most
+    const char* const fin = std::to_chars(tampon, tampon + sizeof tampon, valeur).ptr;
+    const char* debut = tampon;
+    if (valeur < 0) {
+        texte.push_back('-');
+        ++debut;
+        --chiffres;
+    }
+    const int ecrits = static_cast<int>(fin - debut);
+    if (ecrits < chiffres) texte.append(static_cast<std::size_t>(chiffres - ecrits), '0');
+    texte.append(debut, static_cast<std::size_t>(fin - debut));
 }
+
+}  // namespace
 
 std::string Instruction(std::string_view etiquette, std::string_view mnemonique,
                         std::string_view operande) {
@@ -73,13 +93,17 @@ void Routine::CodeSeul(std::string_view etiquette, std::string_view mnemonique,
 }
 
 void Routine::CodeAvecValeur(std::string_view etiquette, std::string_view mnemonique,
-                             int32_t valeur, int chiffres, std::string_view commentaire) {
-    const std::string gabarit = LitteralDecimal(0, chiffres);
-    std::string ligne =
-        AvecCommentaire(Instruction(etiquette, mnemonique, gabarit), colonne_, commentaire);
-    const std::size_t debutOperande = 2 * kLargeurChamp;
-    ligne.replace(debutOperande, gabarit.size(), LitteralDecimal(valeur, chiffres));
-    sortie_.Ligne(ligne);
+                             Emplacement emplacement, std::string_view commentaire) {
+    if (emplacement.numero < 0 || emplacement.numero >= kNombreEmplacements ||
+        emplacement.chiffres < 1) {
+        throw std::invalid_argument("operand slot out of range");
+    }
+    std::string operande = "D'";
+    operande.append(static_cast<std::size_t>(emplacement.chiffres),
+                    static_cast<char>(kPremiereMarque + emplacement.numero));
+    operande.push_back('\'');
+    sortie_.Ligne(
+        AvecCommentaire(Instruction(etiquette, mnemonique, operande), colonne_, commentaire));
 }
 
 void Routine::Suite(std::string_view commentaire) {
@@ -99,5 +123,74 @@ void Routine::SansEspaceFinal(std::string_view etiquette, std::string_view mnemo
 }
 
 void Routine::Brut(std::string_view texte) { sortie_.Ligne(texte); }
+
+SectionRendue::SectionRendue(void (*ecrire)(SortieAsm&)) {
+    std::string rendu;
+    SortieAsm sortie(&rendu);
+    ecrire(sortie);
+    const std::string_view texte = rendu;
+
+    // Every line of `texte` comes after its CR LF. The fixed lines between two
+    // lines with open operands become one block.
+    std::size_t debutFixe = 0;
+    std::size_t marque = texte.find_first_of(kMarques);
+    while (marque != std::string_view::npos) {
+        const std::size_t debutLigne = texte.rfind(kFinLigne, marque);
+        std::size_t finLigne = texte.find(kFinLigne, marque);
+        if (finLigne == std::string_view::npos) finLigne = texte.size();
+        if (debutLigne > debutFixe) {
+            blocs_.push_back({std::string(texte.substr(debutFixe + kFinLigne.size(),
+                                                       debutLigne - debutFixe - kFinLigne.size())),
+                              {}});
+        }
+
+        Bloc ligne;
+        const std::string_view source =
+            texte.substr(debutLigne + kFinLigne.size(), finLigne - debutLigne - kFinLigne.size());
+        for (std::size_t i = 0; i < source.size();) {
+            if (kMarques.find(source[i]) == std::string_view::npos) {
+                ligne.texte.push_back(source[i++]);
+                continue;
+            }
+            const char octet = source[i];
+            const std::size_t debut = i;
+            while (i < source.size() && source[i] == octet) ++i;
+            const int numero = octet - kPremiereMarque;
+            ligne.trous.push_back({ligne.texte.size(), numero, static_cast<int>(i - debut)});
+            if (static_cast<std::size_t>(numero) + 1 > nombreValeurs_)
+                nombreValeurs_ = static_cast<std::size_t>(numero) + 1;
+        }
+        blocs_.push_back(std::move(ligne));
+
+        debutFixe = finLigne;
+        marque = texte.find_first_of(kMarques, finLigne);
+    }
+    if (debutFixe < texte.size()) {
+        blocs_.push_back({std::string(texte.substr(debutFixe + kFinLigne.size())), {}});
+    }
+}
+
+void SectionRendue::Ecrire(SortieAsm& sortie, std::span<const int32_t> valeurs) const {
+    if (valeurs.size() < nombreValeurs_) {
+        throw std::invalid_argument("missing values for the open operands of a section");
+    }
+    if (!sortie.Ouverte()) return;
+    std::string ligne;
+    for (const Bloc& bloc : blocs_) {
+        if (bloc.trous.empty()) {
+            sortie.LigneBrute(bloc.texte);
+            continue;
+        }
+        ligne.clear();
+        std::size_t copie = 0;
+        for (const Trou& trou : bloc.trous) {
+            ligne.append(bloc.texte, copie, trou.position - copie);
+            AjouterEntier(ligne, valeurs[static_cast<std::size_t>(trou.numero)], trou.chiffres);
+            copie = trou.position;
+        }
+        ligne.append(bloc.texte, copie);
+        sortie.LigneBrute(ligne);
+    }
+}
 
 }  // namespace kalvix

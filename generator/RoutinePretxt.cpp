@@ -12,6 +12,9 @@ constexpr int kColonnePretxt = 31;
 constexpr int kMessagesCourts = 6;
 constexpr int kCaracteresParLigne = 11;
 
+// The scrolling speed, the one value EcrirePretxt hands over.
+constexpr Emplacement kVitesseDef{0, 2};
+
 // "MOVLW  (Mess1-DTexte)": the parenthesised differences start in column 16.
 std::string Difference(std::string_view mnemonique, std::string_view difference) {
     std::string ligne(8, ' ');
@@ -37,12 +40,12 @@ void EcrireLecture(Routine& r) {
     r.Vide();
 }
 
-void EcrireDefilement(Routine& r, int32_t vitesseDef) {
+void EcrireDefilement(Routine& r) {
     r.Code("TestC0", "MOVLW", "B'00000000'", "Test de la combinaison 0 :");
     r.Code("", "XORWF", "Switches,W", "'Switches' = 00000000b ?");
     r.CodeSeul("", "BTFSS", "STATUS,Z");
     r.Code("", "GOTO", "TestC1", "- Si non, on teste la combinaison suivante...");
-    r.CodeAvecValeur("", "MOVLW", vitesseDef, 2, "- Si oui, mode 'Message long defilant' :");
+    r.CodeAvecValeur("", "MOVLW", kVitesseDef, "- Si oui, mode 'Message long defilant' :");
     r.Code("", "XORWF", "Trames,W", "  Trame n\xB0N ? (valeur par defaut : D'15')");
     r.Code("", "BTFSS", "STATUS,Z", "");
     r.Code("", "GOTO", "GT5", "  - Si non : on affiche le texte.");
@@ -140,9 +143,8 @@ void EcrireFin(SortieAsm& sortie, Routine& r) {
     r.Vide();
 }
 
-}  // namespace
-
-void EcrirePretxt(SortieAsm& sortie, int32_t vitesseDef) {
+// The whole routine, its speed left open.
+void EcrireRoutinePretxt(SortieAsm& sortie) {
     EcrireBanniere(sortie, 75, 14, "SOUS PROGRAMME DE PREPARATION D'AFFICHAGE");
     Routine r(sortie, kColonnePretxt);
     r.Remarque("PRETXT :");
@@ -154,13 +156,21 @@ void EcrirePretxt(SortieAsm& sortie, int32_t vitesseDef) {
     r.Vide();
     r.Brut("PRETXT");
     EcrireLecture(r);
-    EcrireDefilement(r, vitesseDef);
+    EcrireDefilement(r);
     for (int combinaison = 1; combinaison <= kMessagesCourts; ++combinaison) {
         EcrireMessageCourt(sortie, r, combinaison);
     }
     EcrireAucunMessage(r);
     EcrireChargementPointeurs(r);
     EcrireFin(sortie, r);
+}
+
+}  // namespace
+
+void EcrirePretxt(SortieAsm& sortie, int32_t vitesseDef) {
+    static const SectionRendue pretxt(EcrireRoutinePretxt);
+    const int32_t valeurs[] = {vitesseDef};
+    pretxt.Ecrire(sortie, valeurs);
 }
 
 }  // namespace kalvix

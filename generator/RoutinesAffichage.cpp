@@ -19,6 +19,12 @@ constexpr int kColonneIncline = 31;
 constexpr int kCaracteresParLigne = 11;
 constexpr int kRangeesParGlyphe = 7;
 
+// The settings written into the routines, numbered in the order
+// EcrireRoutinesAffichage hands their values over.
+constexpr Emplacement kPosVert{0, 3};
+constexpr Emplacement kHauteur{1, 2};
+constexpr Emplacement kPosHor{2, 2};
+
 // "2eme", "11eme"...
 std::string Rang(int numero) { return std::to_string(numero) + "eme"; }
 
@@ -81,7 +87,7 @@ void EcrireMain(SortieAsm& sortie) {
     r.Vide();
 }
 
-void EcrirePosVer(SortieAsm& sortie, int32_t posVert) {
+void EcrirePosVer(SortieAsm& sortie) {
     EcrireBanniere(sortie, 74, 11, "SOUS PROGRAMME DE COMPTAGE DES LIGNES NON AFFICHEES");
     Routine r(sortie, kColonnePosVer);
     r.Code("PosVer", "BSF", "SLIGNE", "On attend le debut d'une nouvelle ligne...");
@@ -95,7 +101,7 @@ void EcrirePosVer(SortieAsm& sortie, int32_t posVert) {
     r.Code("", "Delay3W", "", "");
     r.Code("", "INCF", "LIGNE,F", "On incremente le nombre de paires de lignes.");
     r.Code("", "MOVF", "LIGNE,W", "On teste ensuite si on a atteint le");
-    r.CodeAvecValeur("", "XORLW", posVert, 3, "nombre de paires voulu avant l'affichage");
+    r.CodeAvecValeur("", "XORLW", kPosVert, "nombre de paires voulu avant l'affichage");
     r.Suite("(valeur par defaut : D'012').");
     r.Code("", "BTFSS", "STATUS,Z", "Reduire (augmenter) le nombre pour que le");
     r.Code("", "GOTO", "PosVer", "texte soit positionne plus haut (plus bas).");
@@ -104,7 +110,7 @@ void EcrirePosVer(SortieAsm& sortie, int32_t posVert) {
     r.Vide();
 }
 
-void EcrireDistxt(SortieAsm& sortie, int32_t hauteur) {
+void EcrireDistxt(SortieAsm& sortie) {
     EcrireBanniere(sortie, 75, 19, "SOUS PROGRAMME D'AFFICHAGE DU TEXTE");
     Routine r(sortie, kColonneDistxt);
     r.Remarque("DISTXT :");
@@ -116,7 +122,7 @@ void EcrireDistxt(SortieAsm& sortie, int32_t hauteur) {
     r.Remarque("(Ta0 a Ta10) et incremente TNB pour passer a la ligne suivante");
     r.Remarque("des caracteres.");
     r.Vide();
-    r.CodeAvecValeur("DISTXT", "MOVLW", hauteur, 2, "Nombre de fois que sera affichee chaque");
+    r.CodeAvecValeur("DISTXT", "MOVLW", kHauteur, "Nombre de fois que sera affichee chaque");
     r.Code("", "MOVWF", "Taille", "ligne, et donc hauteur des caracteres");
     r.Suite("(valeur par defaut : D'02').");
     r.Vide();
@@ -153,7 +159,7 @@ void EcrireEnvoiCaractere(Routine& r, int caractere, std::string_view commentair
     r.CodeSeul("", "CLRF", "PORTB");
 }
 
-void EcrireShowline(SortieAsm& sortie, int32_t posHor) {
+void EcrireShowline(SortieAsm& sortie) {
     EcrireBanniere(sortie, 76, 16, "SOUS PROGRAMME D'AFFICHAGE D'UNE LIGNE");
     Routine r(sortie, kColonneShowline);
     r.Remarque("SHOWLINE :");
@@ -168,7 +174,7 @@ void EcrireShowline(SortieAsm& sortie, int32_t posHor) {
     r.Code("", "BSF", "SLIGNE", "On attend le debut d'une nouvelle ligne...");
     r.Code("", "BCF", "SLIGNE", "...des qu'elle arrive on revalide l'horloge.");
     r.Vide();
-    r.CodeAvecValeur("", "MOVLW", posHor, 2, "On introduit une temporisation pour attendre");
+    r.CodeAvecValeur("", "MOVLW", kPosHor, "On introduit une temporisation pour attendre");
     r.Code("", "Delay3W", "", "la fin du top de synchro, et eventuellement");
     r.Suite("decaler le message vers la droite");
     r.Suite("(valeur par defaut : D'10').");
@@ -241,15 +247,22 @@ void EcrireIncline(SortieAsm& sortie) {
     r.Vide();
 }
 
+// All six routines, their settings left open.
+void EcrireRoutines(SortieAsm& sortie) {
+    EcrireInit(sortie);
+    EcrireMain(sortie);
+    EcrirePosVer(sortie);
+    EcrireDistxt(sortie);
+    EcrireShowline(sortie);
+    EcrireIncline(sortie);
+}
+
 }  // namespace
 
 void EcrireRoutinesAffichage(SortieAsm& sortie, int32_t posVert, int32_t hauteur, int32_t posHor) {
-    EcrireInit(sortie);
-    EcrireMain(sortie);
-    EcrirePosVer(sortie, posVert);
-    EcrireDistxt(sortie, hauteur);
-    EcrireShowline(sortie, posHor);
-    EcrireIncline(sortie);
+    static const SectionRendue routines(EcrireRoutines);
+    const int32_t valeurs[] = {posVert, hauteur, posHor};
+    routines.Ecrire(sortie, valeurs);
 }
 
 }  // namespace kalvix

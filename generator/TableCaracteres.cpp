@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/LignesAsm.h"
 #include "generator/Police.h"
 
 namespace kalvix {
@@ -92,9 +93,7 @@ constexpr std::string_view kExemples[] = {
     "",
 };
 
-}  // namespace
-
-void EcrireTableCaracteres(SortieAsm& sortie) {
+void EcrireLignesTable(SortieAsm& sortie) {
     std::vector<std::string> lignes;
     lignes.reserve(321);
     lignes.emplace_back(
@@ -113,6 +112,13 @@ void EcrireTableCaracteres(SortieAsm& sortie) {
     for (std::string_view exemple : kExemples) lignes.emplace_back(exemple);
 
     for (const std::string& ligne : lignes) sortie.Ligne(ligne);
+}
+
+}  // namespace
+
+void EcrireTableCaracteres(SortieAsm& sortie) {
+    static const SectionRendue table(EcrireLignesTable);
+    table.Ecrire(sortie);
 }
 
 }  // namespace kalvix
