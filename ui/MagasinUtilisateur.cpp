@@ -1,11 +1,14 @@
 #include "ui/MagasinUtilisateur.h"
 
 #include "config/MagasinFichiers.h"
+#include "ui/EcrivainFichierQt.h"
 
 namespace kalvix {
 
 std::unique_ptr<MagasinCles> OuvrirMagasinUtilisateur() {
-    return std::make_unique<MagasinFichiers>(RacineMagasinUtilisateur());
+    // Commits are synced to disk before they replace the stored file.
+    return std::make_unique<MagasinFichiers>(RacineMagasinUtilisateur(),
+                                             std::make_shared<EcrivainFichierQt>());
 }
 
 }  // namespace kalvix
