@@ -157,6 +157,39 @@ TEST(Carte, LaDureeDeCycleEtireOuResserreLeTexte) {
     }
 }
 
+TEST(Carte, TexteTropBasDebordeSurLaTrameSuivante) {
+    // posVert 145 with letters 10 lines high: the text starts on line 298
+    // and needs 77 lines, so it goes on at the top of the next field; MAIN
+    // misses that field's sync and the text comes back every other field.
+    ParametresOsd p;
+    p.posVert = 145;
+    p.hauteur = 10;
+    Carte carte(Firmware(p), {kDureeCycleDefautNs, 1, true});
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const ImageTrame& image = carte.ExecuterTrame();
+        int premiere = -1, derniere = -1;
+        for (int l = 0; l < image.lignes; ++l) {
+            for (int k = 0; k < image.colonnes; ++k) {
+                if (image.Allume(l, k)) {
+                    if (premiere < 0) premiere = l;
+                    derniere = l;
+                }
+            }
+        }
+        if (i % 2 == 0) {
+            EXPECT_EQ(premiere, PremiereLigne(p.posVert));
+            EXPECT_EQ(derniere, kLignesParTrame - 1);
+        } else {
+            // Row 1 started on line 309 and runs on over lines 0 to 6; row 6
+            // ends 61 lines into this field.
+            EXPECT_EQ(premiere, 0);
+            EXPECT_EQ(derniere, PremiereLigne(p.posVert) + 6 * (p.hauteur + 1) + p.hauteur - 1 -
+                                    kLignesParTrame);
+        }
+    }
+}
+
 TEST(Carte, ReglagesHorsPlageRefuses) {
     ImageProgramme vide;
     EXPECT_THROW(Carte(vide, {50, 0, true}), std::invalid_argument);
