@@ -192,6 +192,9 @@ ImageProgramme LireFichierHex(const std::filesystem::path& fichier) {
         throw ErreurHex("Le fichier " + fichier.filename().string() +
                         " n'existe pas : g\xE9n\xE9rez et assemblez d'abord le programme.");
     }
+    if (!std::filesystem::is_regular_file(fichier, erreur)) {
+        throw ErreurHex(fichier.filename().string() + " n'est pas un fichier ordinaire.");
+    }
     std::ifstream flux(fichier, std::ios::binary);
     if (!flux) {
         throw ErreurHex("Le fichier " + fichier.filename().string() + " ne peut pas \xEAtre lu.");

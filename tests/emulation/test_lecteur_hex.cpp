@@ -133,6 +133,13 @@ TEST(LecteurHex, FichierAbsentOuIllisible) {
                   "Le fichier Kalvix.HEX n'existe pas : g\xE9n\xE9rez et assemblez d'abord le "
                   "programme.");
     }
+    std::filesystem::create_directory(dossier / "Dossier.HEX");
+    try {
+        LireFichierHex(dossier / "Dossier.HEX");
+        ADD_FAILURE() << "dossier accepte";
+    } catch (const ErreurHex& e) {
+        EXPECT_EQ(std::string(e.what()), "Dossier.HEX n'est pas un fichier ordinaire.");
+    }
     test::EcrireFichier(dossier / "Kalvix.HEX", Enregistrement(0, 0, {0x05, 0x28}));
     try {
         LireFichierHex(dossier / "Kalvix.HEX");
