@@ -9,7 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "generator/DonneesTextes.h"
 #include "generator/GenererFichiers.h"
+#include "generator/Prologue.h"
+#include "generator/RoutinePretxt.h"
+#include "generator/RoutinesAffichage.h"
+#include "generator/TableCaracteres.h"
 
 namespace {
 
@@ -46,6 +51,53 @@ void BM_GenererSourceEnMemoire(benchmark::State& etat) {
     etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * octets));
 }
 BENCHMARK(BM_GenererSourceEnMemoire);
+
+// Each section of the file on its own, written into a buffer that keeps its
+// capacity from one iteration to the next.
+template <typename Ecriture>
+void MesurerSection(benchmark::State& etat, Ecriture ecrire) {
+    std::string tampon;
+    tampon.reserve(64 * 1024);
+    for (auto _ : etat) {
+        tampon.clear();
+        kalvix::SortieAsm sortie(&tampon);
+        ecrire(sortie);
+        benchmark::DoNotOptimize(tampon.data());
+    }
+    etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * tampon.size()));
+}
+
+void BM_SectionPrologue(benchmark::State& etat) {
+    MesurerSection(etat, [](kalvix::SortieAsm& sortie) { kalvix::EcrirePrologue(sortie); });
+}
+BENCHMARK(BM_SectionPrologue);
+
+void BM_SectionTableCaracteres(benchmark::State& etat) {
+    MesurerSection(etat, [](kalvix::SortieAsm& sortie) { kalvix::EcrireTableCaracteres(sortie); });
+}
+BENCHMARK(BM_SectionTableCaracteres);
+
+void BM_SectionRoutinesAffichage(benchmark::State& etat) {
+    const kalvix::ParametresOsd p;
+    MesurerSection(etat, [&](kalvix::SortieAsm& sortie) {
+        kalvix::EcrireRoutinesAffichage(sortie, p.posVert, p.hauteur, p.posHor);
+    });
+}
+BENCHMARK(BM_SectionRoutinesAffichage);
+
+void BM_SectionPretxt(benchmark::State& etat) {
+    const kalvix::ParametresOsd p;
+    MesurerSection(etat,
+                   [&](kalvix::SortieAsm& sortie) { kalvix::EcrirePretxt(sortie, p.vitesseDef); });
+}
+BENCHMARK(BM_SectionPretxt);
+
+void BM_SectionDonneesTextes(benchmark::State& etat) {
+    const kalvix::ParametresOsd p;
+    MesurerSection(etat,
+                   [&](kalvix::SortieAsm& sortie) { kalvix::EcrireDonneesTextes(sortie, p); });
+}
+BENCHMARK(BM_SectionDonneesTextes);
 
 void BM_GenererFichierSurDisque(benchmark::State& etat) {
     const kalvix::ParametresOsd parametres;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "generator/LignesAsm.h"
+
 namespace kalvix {
 
 namespace {
@@ -194,15 +196,20 @@ constexpr std::array<LigneModele, kLignesPrologue> kPrologue = {{
 }};
 // clang-format on
 
-}  // namespace
-
-void EcrirePrologue(SortieAsm& sortie) {
+void EcrireLignesPrologue(SortieAsm& sortie) {
     for (const LigneModele& ligne : kPrologue) {
         if (ligne.brute)
             sortie.LigneBrute(ligne.texte);
         else
             sortie.Ligne(ligne.texte);
     }
+}
+
+}  // namespace
+
+void EcrirePrologue(SortieAsm& sortie) {
+    static const SectionRendue prologue(EcrireLignesPrologue);
+    prologue.Ecrire(sortie);
 }
 
 }  // namespace kalvix
