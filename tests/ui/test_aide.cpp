@@ -1,0 +1,113 @@
+// The help viewer: the contents page of the real help file, one viewer per
+// owner, and a clear message when the file is missing.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include "tests/ui/AideTestsUi.h"
+#include "ui/Aide.h"
+#include "ui/VisionneuseAide.h"
+
+namespace kalvix {
+namespace {
+
+const QString kAideDuDepot = QStringLiteral(KALVIX_SOURCE_DIR "/assets/kalvix.hlp");
+
+// A fresh, empty working folder for the life of the object.
+class DossierDeTravail {
+  public:
+    DossierDeTravail() : courant_(dossier_.Chemin()) {}
+    QString operator/(const QString& nom) const { return QDir::current().filePath(nom); }
+
+  private:
+    test::DossierTemporaire dossier_;
+    test::DossierCourant courant_;
+};
+
+VisionneuseAide* VisionneuseDe(QWidget& proprietaire) {
+    const auto visionneuses = proprietaire.findChildren<VisionneuseAide*>();
+    return visionneuses.size() == 1 ? visionneuses.front() : nullptr;
+}
+
+TEST(Aide, OuvreLeSommaireDuFichierDuDossierDeTravailUneFenetreParProprietaire) {
+    DossierDeTravail travail;
+    ASSERT_TRUE(QFile::copy(kAideDuDepot, travail / "kalvix.hlp"));
+    EXPECT_EQ(CheminFichierAide(), travail / "kalvix.hlp");
+
+    QWidget proprietaire;
+    OuvrirAide(&proprietaire);
+    VisionneuseAide* visionneuse = VisionneuseDe(proprietaire);
+    ASSERT_NE(visionneuse, nullptr);
+    EXPECT_TRUE(visionneuse->isVisible());
+    const QString texte = visionneuse->navigateur()->toPlainText();
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Kalvix : aide"))) << texte.left(80).toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Sommaire")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Câblage de la carte")));  // read as UTF-8
+
+    // Follow a link to a section, then open the help again: same viewer, back
+    // at the contents page.
+    visionneuse->navigateur()->setSource(
+        visionneuse->navigateur()->source().resolved(QUrl(QStringLiteral("#commutateur"))));
+    visionneuse->hide();
+    OuvrirAide(&proprietaire);
+    EXPECT_EQ(VisionneuseDe(proprietaire), visionneuse);
+    EXPECT_TRUE(visionneuse->isVisible());
+    EXPECT_EQ(visionneuse->navigateur()->textCursor().position(), 0);
+
+    QWidget autreProprietaire;
+    OuvrirAide(&autreProprietaire);
+    EXPECT_NE(VisionneuseDe(autreProprietaire), nullptr);
+    EXPECT_NE(VisionneuseDe(autreProprietaire), visionneuse);
+}
+
+TEST(Aide, DitQueLeFichierEstIntrouvable) {
+    DossierDeTravail travail;  // empty; nor is there one beside the test program
+    EXPECT_TRUE(CheminFichierAide().isEmpty());
+
+    QWidget proprietaire;
+    OuvrirAide(&proprietaire);
+    VisionneuseAide* visionneuse = VisionneuseDe(proprietaire);
+    ASSERT_NE(visionneuse, nullptr);
+    EXPECT_TRUE(visionneuse->isVisible());
+    EXPECT_EQ(visionneuse->navigateur()->toPlainText(),
+              QStringLiteral("Fichier d'aide 'kalvix.hlp' introuvable."));
+
+    // The file appears: the next opening shows it.
+    ASSERT_TRUE(QFile::copy(kAideDuDepot, travail / "kalvix.hlp"));
+    OuvrirAide(&proprietaire);
+    EXPECT_TRUE(visionneuse->navigateur()->toPlainText().startsWith(QStringLiteral("Kalvix")));
+}
+
+TEST(Aide, ChaqueLienDuFichierMeneAUneSectionQuiExiste) {
+    QFile fichier(kAideDuDepot);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(fichier.readAll());
+    EXPECT_FALSE(html.contains(QChar::ReplacementCharacter));
+
+    QSet<QString> ancres;
+    for (const auto& m : QRegularExpression(R"re(name="([^"]+)")re").globalMatch(html)) {
+        ancres.insert(m.captured(1));
+    }
+    QSet<QString> cibles;
+    for (const auto& m : QRegularExpression(R"re(href="#([^"]+)")re").globalMatch(html)) {
+        cibles.insert(m.captured(1));
+    }
+    EXPECT_GE(cibles.size(), 8);
+    for (const QString& cible : cibles) EXPECT_TRUE(ancres.contains(cible)) << cible.toStdString();
+    // The sections every board builder needs.
+    for (const char* sujet :
+         {"asm.bat", "gpasm", "0x3FF3", "Position verticale", "Position horizontale",
+          "Hauteur des lettres", "Vitesse de défilement", "arrêt"}) {
+        EXPECT_TRUE(html.contains(QString::fromUtf8(sujet))) << sujet;
+    }
+}
+
+}  // namespace
+}  // namespace kalvix
