@@ -323,6 +323,14 @@ void TForm1::CreerFenetreSchema() {
     if (!schema_) schema_ = std::make_unique<TForm2>();
 }
 
+void TForm1::paintEvent(QPaintEvent* evenement) {
+    QWidget::paintEvent(evenement);
+    if (!schemaPrevu_) {
+        schemaPrevu_ = true;
+        QTimer::singleShot(0, this, &TForm1::CreerFenetreSchema);
+    }
+}
+
 void TForm1::FixerBip(std::unique_ptr<Bip> bip) { bip_ = std::move(bip); }
 
 ParametresOsd TForm1::Parametres() const {

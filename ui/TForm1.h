@@ -39,7 +39,8 @@ class TForm1 : public QWidget {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Creates the schematic window, hidden (done once, right after this window).
+    // Creates the schematic window, hidden. Done once, when this window has
+    // been painted for the first time (or at the first use, if sooner).
     void CreerFenetreSchema();
 
     // The record as the controls hold it now; the origin is the window's
@@ -84,6 +85,7 @@ class TForm1 : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
     void contextMenuEvent(QContextMenuEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
@@ -133,6 +135,7 @@ class TForm1 : public QWidget {
     QFont policeApercu_;
     EtatDefilement defilement_;
     bool sauvegarderParametres_ = true;
+    bool schemaPrevu_ = false;
     int nombreDessins_ = 0;
     std::unique_ptr<Bip> bip_;
     std::unique_ptr<TForm2> schema_;

@@ -23,7 +23,7 @@ class QuitterApresAffichage : public QObject {
             fait_ = true;
             std::printf("premier affichage: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exit(0);  // the loop ends once this painting is over
         }
         return QObject::eventFilter(objet, evenement);
     }
@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
     // purging), whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     try {
+        // The schematic window is created hidden by the main window itself,
+        // right after its first painting, so that it does not delay it.
         kalvix::TForm1 fenetre;
-        fenetre.CreerFenetreSchema();
         QObject::connect(&fenetre, &kalvix::TForm1::fermee, &application, &QApplication::quit,
                          Qt::QueuedConnection);
         QuitterApresAffichage mesure(chrono);
