@@ -13,7 +13,7 @@ TRAIT = "#000000"
 COMPOSANT = "#000080"   # component names and values
 BROCHE = "#800000"      # pin numbers
 NOTE = "#008000"        # adjustment labels and notes
-POLICE = "Liberation Sans, Arial, DejaVu Sans, sans-serif"
+POLICE = "DejaVu Sans"  # fonts-dejavu-core; the layout is measured with it
 
 elements = []
 
