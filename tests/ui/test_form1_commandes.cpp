@@ -157,6 +157,10 @@ TEST_F(Commandes, GenererEcritLeSourceEtLAssembleAvecAsmBat) {
                                dossier / "asm.bat");
     test::DossierCourant courant(dossier.Chemin());
     Controle<QSlider>("TBposVert")->setValue(145);
+    // The emulated screen, open before any HEX exists, stands still.
+    fenetre_.CommandeEcranEmule();
+    ASSERT_NE(fenetre_.EcranEmule(), nullptr);
+    EXPECT_FALSE(fenetre_.EcranEmule()->EnMarche());
 
     test::RepondeurBoites repondeur;
     QTest::mouseClick(Controle<QPushButton>("BoutonGenerer"), Qt::LeftButton);
@@ -172,6 +176,9 @@ TEST_F(Commandes, GenererEcritLeSourceEtLAssembleAvecAsmBat) {
         repondeur.boites[0].texte,
         QStringLiteral("Le fichier ASM a été créé et assemblé : 'Kalvix.HEX' est disponible."));
     EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Information);
+    // The new Kalvix.HEX is loaded into the open emulated screen.
+    EXPECT_TRUE(fenetre_.EcranEmule()->EnMarche())
+        << fenetre_.EcranEmule()->TexteEtat().toStdString();
 }
 
 TEST_F(Commandes, GenererSansHexNeMontreRienEtRetireLAncienHex) {
