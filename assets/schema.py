@@ -217,17 +217,17 @@ def corps_nand(x, y, l=24, h=20, vers_gauche=False):
 
 
 def nand(x, y, entree_haut, entree_bas, sortie):
-    """Two-input NAND whose body's top-left corner is (x, y), 24 x 20.
-    Inputs at (x - 8, y + 5) and (x - 8, y + 15), output at (x + 40, y + 10).
-    Pin numbers are written beside each lead."""
-    bout = corps_nand(x, y)
-    ligne((x - 8, y + 5), (x, y + 5))
-    ligne((x - 8, y + 15), (x, y + 15))
-    ligne((bout, y + 10), (x + 40, y + 10))
-    texte(x - 2, y + 3, str(entree_haut), taille=9, couleur=BROCHE, ancre="end")
-    texte(x - 2, y + 24, str(entree_bas), taille=9, couleur=BROCHE, ancre="end")
-    texte(x + 33, y + 8, str(sortie), taille=9, couleur=BROCHE)
-    return (x - 8, y + 5), (x - 8, y + 15), (x + 40, y + 10)
+    """Two-input NAND whose body's top-left corner is (x, y), 26 x 24.
+    Inputs at (x - 8, y + 6) and (x - 8, y + 18), output at (x + 40, y + 12).
+    Each pin number stands just above its lead."""
+    bout = corps_nand(x, y, l=26, h=24)
+    ligne((x - 8, y + 6), (x, y + 6))
+    ligne((x - 8, y + 18), (x, y + 18))
+    ligne((bout, y + 12), (x + 40, y + 12))
+    texte(x - 2, y + 4, str(entree_haut), taille=9, couleur=BROCHE, ancre="end")
+    texte(x - 2, y + 16, str(entree_bas), taille=9, couleur=BROCHE, ancre="end")
+    texte(x + 33, y + 10, str(sortie), taille=9, couleur=BROCHE)
+    return (x - 8, y + 6), (x - 8, y + 18), (x + 40, y + 12)
 
 
 # ---------------------------------------------------------------- the drawing
@@ -294,7 +294,7 @@ def brochage_74hc00():
         ligne((x, yb[a]), (x + 14, yb[a]), (x + 14, gy + 4), (gx, gy + 4))
         ligne((x, yb[b]), (x + 14, yb[b]), (x + 14, gy + 10), (gx, gy + 10))
         ligne((bout, gy + 7), (bout + 4, gy + 7), (bout + 4, yb[sortie]), (x, yb[sortie]))
-        texte(gx + 2, gy + 11, nom, taille=8, couleur=COMPOSANT)
+        texte(gx + 1, gy + 11, nom, taille=9, couleur=COMPOSANT)
 
     def porte_droite(a, b, sortie, nom):
         gx, gy = x + l - 30, yb[a] + 1
@@ -302,7 +302,7 @@ def brochage_74hc00():
         ligne((x + l, yb[a]), (x + l - 14, yb[a]), (x + l - 14, gy + 4), (gx, gy + 4))
         ligne((x + l, yb[b]), (x + l - 14, yb[b]), (x + l - 14, gy + 10), (gx, gy + 10))
         ligne((bout, gy + 7), (bout - 4, gy + 7), (bout - 4, yb[sortie]), (x + l, yb[sortie]))
-        texte(gx - 2, gy + 11, nom, taille=8, couleur=COMPOSANT, ancre="end")
+        texte(gx - 1, gy + 11, nom, taille=9, couleur=COMPOSANT, ancre="end")
 
     porte_gauche(0, 1, 2, "1")
     porte_gauche(3, 4, 5, "2")
@@ -327,7 +327,7 @@ def dessiner():
     # ---- LM1881 sync separator (IC1)
     lm = circuit(96, 99, 92, 80, [
         ("g", 16, 2, "vidéo"), ("g", 34, 7, "p/imp"), ("g", 50, 5, "salve"), ("g", 66, 6, "Rset"),
-        ("d", 16, 1, "sync"), ("h", 56, 8, "Vcc"), ("b", 20, 4, "0V"), ("b", 56, 3, "trame")],
+        ("d", 15, 1, "sync"), ("h", 56, 8, "Vcc"), ("b", 20, 4, "0V"), ("b", 56, 3, "trame")],
         titres=((44, "LM1881", True, 64),))
     texte(96, 94, "IC1", taille=9)
     ligne(lm[8], (lm[8][0], yr)); point(lm[8][0], yr)
@@ -343,8 +343,8 @@ def dessiner():
 
     # ---- the latch: three gates of IC2
     gx = 256
-    c_h, c_b, c_s = nand(gx, 110, 9, 10, 8)
-    b_h, b_b, b_s = nand(gx, 150, 5, 4, 6)
+    c_h, c_b, c_s = nand(gx, 108, 9, 10, 8)
+    b_h, b_b, b_s = nand(gx, 148, 5, 4, 6)
     a_h, a_b, a_s = nand(196, 190, 1, 2, 3)
     texte(gx + 6, 186, "bascule RS", taille=9, couleur=NOTE)
     texte(gx + 6, 196, "(IC2)", taille=9, couleur=NOTE)
@@ -353,7 +353,7 @@ def dessiner():
     # Cross coupling: 8 -> 5 and 6 -> 10.
     ligne((c_s[0] + 6, c_s[1]), (c_s[0] + 6, 143), (gx - 18, 143), (gx - 18, b_h[1]), b_h)
     point(c_s[0] + 6, c_s[1])
-    ligne(b_s, (b_s[0] + 10, b_s[1]), (b_s[0] + 10, 137), (gx - 24, 137), (gx - 24, c_b[1]), c_b)
+    ligne(b_s, (b_s[0] + 10, b_s[1]), (b_s[0] + 10, 138), (gx - 24, 138), (gx - 24, c_b[1]), c_b)
     # Gate 1 inverts RA3 into pin 4.
     ligne(a_s, (a_s[0] + 4, a_s[1]), (a_s[0] + 4, b_b[1]), b_b)
     ligne(a_h, (a_h[0] - 4, a_h[1]), (a_h[0] - 4, a_b[1]), a_b)

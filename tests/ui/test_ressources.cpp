@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "tests/ui/AideTestsUi.h"
@@ -82,6 +84,23 @@ TEST(Ressources, LeSchemaLaisseLibresLesZonesDesBoutonsEtDeLAdresse) {
     for (const QRect& zone : zones) {
         SCOPED_TRACE(zone.x());
         EXPECT_EQ(IndicesUtilises(schema, zone).size(), 1);
+    }
+}
+
+TEST(Ressources, LesTextesDuSchemaOntAuMoins9Pixels) {
+    QFile source(QStringLiteral(KALVIX_SOURCE_DIR "/assets/schema.svg"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(source.readAll());
+    int textes = 0;
+    for (const auto& m : QRegularExpression(R"re(font-size="([0-9.]+)")re").globalMatch(svg)) {
+        ++textes;
+        EXPECT_GE(m.captured(1).toDouble(), 9.0);
+    }
+    EXPECT_GT(textes, 100);
+    // The labels a board builder looks for.
+    for (const char* etiquette : {"P1 : niveau vidéo", "P2 : largeur du texte", "LM1881",
+                                  "PIC16C84", "7805", "1N4001", "74HC00", "arrêt"}) {
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(etiquette))) << etiquette;
     }
 }
 
