@@ -410,6 +410,15 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == TBposVert && evenement->type() == QEvent::KeyPress) {
+        // Left, like Up, moves the text up (towards 12), Right like Down.
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Left || touche == Qt::Key_Right) {
+            TBposVert->triggerAction(touche == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                            : QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+    }
     if (evenement->type() == QEvent::KeyRelease) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         const auto* widget = qobject_cast<QWidget*>(objet);

@@ -161,6 +161,24 @@ TEST(FenetrePrincipale, OuvreCentreeAvecLeFocusSurGenererEtTabulationDansLOrdre)
     }
 }
 
+TEST(FenetrePrincipale, ClavierDuCurseurVerticalVaVers12EnHaut) {
+    test::MagasinTemporaire magasin;
+    TForm1 fenetre;
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    auto* curseur = fenetre.findChild<QSlider*>(QStringLiteral("TBposVert"));
+    auto* legende = fenetre.findChild<QLabel*>(QStringLiteral("LPV"));
+    curseur->setFocus();
+    const std::pair<Qt::Key, int> touches[] = {
+        {Qt::Key_Down, 13}, {Qt::Key_Right, 14},  {Qt::Key_PageDown, 24}, {Qt::Key_Up, 23},
+        {Qt::Key_Left, 22}, {Qt::Key_PageUp, 12}, {Qt::Key_End, 145},     {Qt::Key_Home, 12}};
+    for (const auto& [touche, valeur] : touches) {
+        QTest::keyClick(curseur, touche);
+        EXPECT_EQ(curseur->value(), valeur) << touche;
+        EXPECT_EQ(legende->text(), QString::number(valeur)) << touche;  // a user move redraws
+    }
+}
+
 TEST(FenetrePrincipale, ImageDeLaFenetreEtLettresBlanchesSurLaMire) {
     test::MagasinTemporaire magasin;
     TForm1 fenetre;
