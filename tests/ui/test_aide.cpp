@@ -50,6 +50,7 @@ TEST(Aide, OuvreLeSommaireDuFichierDuDossierDeTravailUneFenetreParProprietaire) 
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Kalvix : aide"))) << texte.left(80).toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Sommaire")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Câblage de la carte")));  // read as UTF-8
+    visionneuse->grab().save(test::DossierCaptures() + QStringLiteral("/aide.png"));
 
     // Follow a link to a section, then open the help again: same viewer, back
     // at the contents page.
