@@ -407,27 +407,32 @@ def dessiner():
     texte(xp - 4, 100, "P1 : niveau vidéo", taille=9, couleur=NOTE, ancre="end")
 
     # ---- selector: diode matrix on RB5..RB7 and the rotary switch S1
-    lignes_rb = {5: pic[11][1], 6: pic[12][1], 7: pic[13][1]}
+    # Input RBn is pin n + 6 of the PIC.
+    lignes_rb = {n: pic[n + 6][1] for n in (5, 6, 7)}
     x0, pas = 520, 14
-    # (label, inputs pulled low) in switch order; "arret" pulls none: combination 7.
-    positions = [("arrêt", []), ("défil.", [5, 6, 7]), ("msg 1", [6, 7]), ("msg 2", [5, 7]),
-                 ("msg 3", [7]), ("msg 4", [5, 6]), ("msg 5", [6]), ("msg 6", [5])]
+    # Each position with the combination c = 4 x RB7 + 2 x RB6 + RB5 that the
+    # firmware must read there: 0 scrolls the long message, 1 to 6 show the
+    # short ones, 7 (every input left high by its pull-up) shows nothing.
+    positions = [("arrêt", 7), ("défil.", 0)] + [(f"msg {k}", k) for k in range(1, 7)]
     xfin = x0 + pas * (len(positions) - 1) + 6
     for n, y in lignes_rb.items():
-        ligne(pic[n + 6 - 1 - 0 if False else {5: 11, 6: 12, 7: 13}[n]], (xfin, y))
+        ligne(pic[n + 6], (xfin, y))
     texte(xfin + 2, 216, "1N4148", taille=9, ancre="end")
     yc = 312
-    for i, (etiquette, tirees) in enumerate(positions):
+    for i, (etiquette, combinaison) in enumerate(positions):
         x = x0 + pas * i
+        # the contact pulls low, through a diode each, the inputs that read 0
+        tirees = [n for n in (5, 6, 7) if not (combinaison >> (n - 5)) & 1]
         for n in tirees:
             y = lignes_rb[n]
             point(x - 5, y)
             diode(x - 5, y, x - 5, y + 12, petite=True)
             ligne((x - 5, y + 12), (x, y + 12))
         if tirees:
-            ligne((x, min(lignes_rb[n] for n in tirees) + 12), (x, yc - 2))
+            haut = min(lignes_rb[n] for n in tirees) + 12
+            ligne((x, haut), (x, yc - 2))
             for n in tirees:
-                if lignes_rb[n] + 12 != min(lignes_rb[m] for m in tirees) + 12:
+                if lignes_rb[n] + 12 != haut:
                     point(x, lignes_rb[n] + 12)
         elements.append(f'<circle cx="{p(x)}" cy="{p(yc)}" r="2" fill="#ffffff" '
                         f'stroke="{TRAIT}"/>')
