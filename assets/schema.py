@@ -327,7 +327,7 @@ def dessiner():
     # ---- LM1881 sync separator (IC1)
     lm = circuit(96, 99, 92, 80, [
         ("g", 16, 2, "vidéo"), ("g", 34, 7, "p/imp"), ("g", 50, 5, "salve"), ("g", 66, 6, "Rset"),
-        ("d", 15, 1, "sync"), ("h", 56, 8, "Vcc"), ("b", 20, 4, "0V"), ("b", 56, 3, "trame")],
+        ("d", 15, 1, "sync"), ("h", 56, 8, "Vcc"), ("b", 36, 4, "0V"), ("b", 72, 3, "trame")],
         titres=((44, "LM1881", True, 64),))
     texte(96, 94, "IC1", taille=9)
     ligne(lm[8], (lm[8][0], yr)); point(lm[8][0], yr)
