@@ -14,6 +14,23 @@
 
 namespace kalvix {
 
+namespace {
+
+// The Paste entry of QLineEdit's standard menu: its text is QLineEdit's
+// translated "&Paste", followed by a tab and the shortcut.
+QAction* ActionColler(const QMenu& menu) {
+    const QString coller = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == QStringLiteral("edit-paste") ||
+            action->text().section(QLatin1Char('\t'), 0, 0) == coller) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 EditMessageQt::EditMessageQt(int longueurMax, QWidget* parent)
     : QLineEdit(parent), longueurMax_(longueurMax) {
     // A drop would bypass the limit; text is brought in by typing or pasting.
@@ -88,7 +105,7 @@ void EditMessageQt::mouseReleaseEvent(QMouseEvent* evenement) {
 void EditMessageQt::contextMenuEvent(QContextMenuEvent* evenement) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* coller = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* coller = ActionColler(*menu)) {
         disconnect(coller, &QAction::triggered, nullptr, nullptr);
         connect(coller, &QAction::triggered, this, [this] { CollerDepuis(QClipboard::Clipboard); });
     }

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "tests/ui/AideTestsUi.h"
@@ -112,6 +115,38 @@ TEST_F(SaisieMessages, LimiteDeLongueurPourLaFrappeEtLeCollageSeulement) {
     QApplication::clipboard()->setText(QString(200, QChar(u'b')));
     QTest::keyClick(defilant, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(defilant->text(), QString(160, QChar(u'B')));
+}
+
+TEST_F(SaisieMessages, CollageDuMenuEtSaisieParMethodeDEntreeAussiCoupes) {
+    QLineEdit* court = Boite("EditMessage5");
+    court->setText(QStringLiteral("MESSAGE"));
+    court->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("a-b-c-d-e"));
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
+                           court->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(court, &clic);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        fprintf(stderr, "[%s] [%s] parent %p menu %p\n", qPrintable(a->objectName()),
+                qPrintable(a->text()), (void*)a->parent(), (void*)menu);
+    QAction* coller = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) {
+            coller = action;
+        }
+    }
+    ASSERT_NE(coller, nullptr);
+    coller->trigger();
+    menu->close();
+    EXPECT_EQ(court->text(), QStringLiteral("MESSAGEA B "));
+
+    court->setText(QStringLiteral("MESSAGE 5"));
+    court->end(false);
+    QInputMethodEvent validation(QString(), {});
+    validation.setCommitString(QStringLiteral("été"));
+    QApplication::sendEvent(court, &validation);
+    EXPECT_EQ(court->text(), QStringLiteral("MESSAGE 5ET"));
 }
 
 TEST_F(SaisieMessages, ApercuRedessineSeulementPourLeMessageAffiche) {
