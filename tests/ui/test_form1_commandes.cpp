@@ -202,6 +202,24 @@ TEST_F(Commandes, GenererSansHexNeMontreRienEtRetireLAncienHex) {
               std::filesystem::file_size(dossier / "Kalvix.ASM"));
 }
 
+TEST_F(Commandes, GenererSourceImpossibleAvertitEtNeLancePasAsmBat) {
+    test::DossierTemporaire dossier;
+    test::EcrireFichier(dossier / "asm.bat", "touch lance.txt\n");
+    std::filesystem::create_directory(dossier / "Kalvix.ASM");  // cannot be opened as a file
+    test::DossierCourant courant(dossier.Chemin());
+
+    test::RepondeurBoites repondeur;
+    QTest::mouseClick(Controle<QPushButton>("BoutonGenerer"), Qt::LeftButton);
+
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].legende, QStringLiteral(" Erreur de création du fichier ASM :"));
+    EXPECT_EQ(repondeur.boites[0].texte,
+              QStringLiteral("Impossible de créer le fichier ASM ; disque plein ou verrouillé ?"));
+    EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Warning);
+    EXPECT_EQ(repondeur.boites[0].boutons, QMessageBox::Ok);
+    EXPECT_FALSE(std::filesystem::exists(dossier / "lance.txt"));
+}
+
 TEST_F(Commandes, MenuDeLaFenetreEtEcranEmuleUnique) {
     std::unique_ptr<QMenu> menu(fenetre_.CreerMenuFenetre());
     const auto actions = menu->actions();
