@@ -31,8 +31,8 @@ namespace kalvix {
 namespace {
 
 // Call signs of the board's designer and of the program's author.
-const QString kIndicatifConcepteur = QStringLiteral("F0XYZ");
-const QString kIndicatifAuteur = QStringLiteral("F0KLV");
+const QString kIndicatifConcepteur = QStringLiteral("N0CALL");
+const QString kIndicatifAuteur = QStringLiteral("N0CLUB");
 
 constexpr int kLargeurClient = 623;
 constexpr int kHauteurClient = 418;

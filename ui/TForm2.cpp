@@ -28,7 +28,7 @@ QFont Police(int pixels) {
 
 }  // namespace
 
-QString TForm2::Titre() { return QStringLiteral(" Schéma électrique de l'OSD de type F0XYZ"); }
+QString TForm2::Titre() { return QStringLiteral(" Schéma électrique de l'OSD de type N0CALL"); }
 
 QString TForm2::TexteCopie() {
     return QStringLiteral(

@@ -31,7 +31,7 @@ TEST(FenetrePrincipale, PremierLancementPlaceChaqueControleAvecSonTexte) {
     EXPECT_EQ(fenetre.size(), QSize(623, 418));
     EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
     EXPECT_EQ(fenetre.windowTitle(),
-              QStringLiteral(" Configuration de l'OSD de type F0XYZ - par F0KLV."));
+              QStringLiteral(" Configuration de l'OSD de type N0CALL - par N0CLUB."));
     EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowCloseButtonHint);
@@ -85,7 +85,7 @@ TEST(FenetrePrincipale, PremierLancementPlaceChaqueControleAvecSonTexte) {
          {u"Message 1 :", u"Message 6 :", u"M. défilant :", u"Hauteur des lettres :",
           u"Vitesse de défilement (car/s) :", u"Position Verticale : ", u"Position horizontale : ",
           u"Hauteur des lettres : ", u"Vitesse défilement :", u"(c) l'équipe Kalvix",
-          u"Programme de paramètrage de l'OSD de F0XYZ", u"Version 1.0 - janvier 2005"}) {
+          u"Programme de paramètrage de l'OSD de N0CALL", u"Version 1.0 - janvier 2005"}) {
         EXPECT_TRUE(etiquettes.contains(QString::fromUtf16(texte)))
             << QString::fromUtf16(texte).toStdString();
     }

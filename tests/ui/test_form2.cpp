@@ -68,7 +68,7 @@ class RepondeurBoites {
 TEST(TForm2, DispositionTextesEtOrdreDeTabulation) {
     TForm2 fenetre;
     EXPECT_FALSE(fenetre.isVisible());
-    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral(" Schéma électrique de l'OSD de type F0XYZ"));
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral(" Schéma électrique de l'OSD de type N0CALL"));
     EXPECT_EQ(fenetre.size(), QSize(633, 432));
     EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
     const Qt::WindowFlags drapeaux = fenetre.windowFlags();
