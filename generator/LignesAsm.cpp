@@ -71,8 +71,10 @@ std::string AvecCommentaire(std::string_view code, int colonne, std::string_view
 
 void EcrireBanniere(SortieAsm& sortie, int largeur, int espaces, std::string_view titre) {
     const std::size_t total = static_cast<std::size_t>(largeur);
-    const std::string regle = ";" + std::string(total - 1, '*');
-    std::string milieu = ";*" + std::string(static_cast<std::size_t>(espaces), ' ');
+    std::string regle(total, '*');
+    regle.front() = ';';
+    std::string milieu = ";*";
+    milieu.append(static_cast<std::size_t>(espaces), ' ');
     milieu += titre;
     milieu = Complete(milieu, total - 1) + "*";
     sortie.Ligne(regle);
