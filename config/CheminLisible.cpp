@@ -20,10 +20,7 @@ char VersOctet(char32_t point) {
     return '?';
 }
 
-}  // namespace
-
-std::string CheminLisible(const std::filesystem::path& chemin) {
-    const std::string octets = chemin.string();
+std::string DepuisUtf8(const std::string& octets) {
     std::string texte;
     std::size_t i = 0;
     while (i < octets.size()) {
@@ -66,5 +63,13 @@ std::string CheminLisible(const std::filesystem::path& chemin) {
     }
     return texte;
 }
+
+}  // namespace
+
+std::string CheminLisible(const std::filesystem::path& chemin) {
+    return DepuisUtf8(chemin.string());
+}
+
+std::string MessageSysteme(const std::error_code& erreur) { return DepuisUtf8(erreur.message()); }
 
 }  // namespace kalvix

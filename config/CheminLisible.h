@@ -5,9 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace kalvix {
 
 std::string CheminLisible(const std::filesystem::path& chemin);
+
+// A system error's message the same way: the C library words it in the
+// user's language and the locale's encoding, UTF-8 as a rule.
+std::string MessageSysteme(const std::error_code& erreur);
 
 }  // namespace kalvix

@@ -70,7 +70,7 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
         std::filesystem::rename(temporaire, cible, erreur);
         if (erreur)
             throw echec("remplacement impossible de '" + CheminLisible(cible) + "' (" +
-                        erreur.message() + ") par le fichier");
+                        MessageSysteme(erreur) + ") par le fichier");
         cree = false;
         etape(Etape::Termine);
     } catch (...) {

@@ -31,8 +31,9 @@ class MagasinCles {
     // Makes `chemin` the open key (releasing the one open before, without
     // committing it). Without `creer` a missing key is left missing and the
     // result is false; with `creer` the key and its missing parents are
-    // created, and the result is false when that is impossible. Throws
-    // ErreurMagasin when the key exists but its storage cannot be read.
+    // created. The result is false for a path the store cannot hold. Throws
+    // ErreurMagasin, naming the key and the reason, when the key cannot be
+    // created, and when it exists but its storage cannot be read.
     virtual bool OuvrirCle(std::string_view chemin, bool creer) = 0;
 
     // Releases the open key (nothing happens when none is open). With

@@ -33,6 +33,11 @@ std::string NomValeur(std::string_view nom) { return "Valeur '" + TexteLisible(n
 
 const char* NomDuType(bool entier) { return entier ? "entier" : "cha\xEEne"; }
 
+// "entier attendu", "cha\xEEne trouv\xE9e": the participle agrees with the kind.
+std::string TypeAvec(bool entier, std::string_view participe) {
+    return std::string(NomDuType(entier)) + " " + std::string(participe) + (entier ? "" : "e");
+}
+
 bool EstEntier(const ValeurStockee& valeur) {
     return std::holds_alternative<int32_t>(valeur.donnee);
 }
@@ -92,11 +97,25 @@ std::optional<std::filesystem::path> MagasinFichiers::DossierCle(std::string_vie
 bool MagasinFichiers::OuvrirCle(std::string_view chemin, bool creer) {
     FermerCle(false);
     const auto dossier = DossierCle(chemin);
-    if (!dossier) return false;
+    const std::string nomCle = "Cl\xE9 '" + TexteLisible(chemin) + "'";
+    if (!dossier) {
+        if (creer && racine_.empty())
+            throw ErreurMagasin(nomCle +
+                                " : aucun dossier pour les param\xE8tres (ni XDG_CONFIG_HOME ni "
+                                "HOME ne donnent un chemin absolu)");
+        return false;
+    }
     std::error_code erreur;
     if (creer) {
+        // The user has to mend the folder by hand: say which one and why.
         std::filesystem::create_directories(*dossier, erreur);
-        if (erreur) return false;
+        if (!erreur && !std::filesystem::is_directory(*dossier, erreur) && !erreur)
+            erreur = std::make_error_code(std::errc::not_a_directory);
+        if (erreur)
+            throw ErreurMagasin(nomCle +
+                                " : cr\xE9"
+                                "ation impossible du dossier '" +
+                                CheminLisible(*dossier) + "' (" + MessageSysteme(erreur) + ")");
     }
     if (!std::filesystem::is_directory(*dossier, erreur)) return false;
 
@@ -109,6 +128,8 @@ bool MagasinFichiers::OuvrirCle(std::string_view chemin, bool creer) {
         cle_ = std::move(cle);
         return true;
     }
+    if (erreur)
+        throw ErreurMagasin(nomFichier + " : acc\xE8s impossible (" + MessageSysteme(erreur) + ")");
     if (!std::filesystem::is_regular_file(statut))
         throw ErreurMagasin(nomFichier + " : ce n'est pas un fichier ordinaire");
 
@@ -150,7 +171,8 @@ void MagasinFichiers::Valider(const CleOuverte& cle) {
         if (erreur) {
             throw ErreurMagasin(nomCle + " : copie impossible du fichier endommag\xE9 '" +
                                 CheminLisible(cle.fichier) + "' vers '" + CheminLisible(copie) +
-                                "' (" + erreur.message() + ") ; rien n'a \xE9t\xE9 enregistr\xE9");
+                                "' (" + MessageSysteme(erreur) +
+                                ") ; rien n'a \xE9t\xE9 enregistr\xE9");
         }
     }
     const std::string octets = EcrireFichierValeurs(
@@ -181,8 +203,8 @@ const ValeurStockee& MagasinFichiers::ValeurALire(std::string_view nom, bool ent
         throw ErreurMagasin(NomValeur(nom) + " : absente de la cl\xE9 '" +
                             TexteLisible(cle_->chemin) + "'");
     if (EstEntier(*valeur) != entier)
-        throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" + NomDuType(entier) +
-                            " attendu, " + NomDuType(!entier) + " trouv\xE9)");
+        throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" + TypeAvec(entier, "attendu") +
+                            ", " + TypeAvec(!entier, "trouv\xE9") + ")");
     return *valeur;
 }
 

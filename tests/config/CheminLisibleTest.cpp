@@ -27,5 +27,22 @@ TEST(CheminLisible, Utf8PathBecomesWindows1252Text) {
     for (const Cas& c : cas) EXPECT_EQ(CheminLisible(c.chemin), c.attendu) << c.chemin;
 }
 
+// The C library words its messages in the user's language, in UTF-8.
+class CategorieFrancaise : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "francaise"; }
+    std::string message(int) const override {
+        return "Permission non accord\xC3\xA9"
+               "e";
+    }
+};
+
+TEST(MessageSysteme, LocaleMessageBecomesWindows1252Text) {
+    const CategorieFrancaise categorie;
+    EXPECT_EQ(MessageSysteme(std::error_code(13, categorie)),
+              "Permission non accord\xE9"
+              "e");
+}
+
 }  // namespace
 }  // namespace kalvix

@@ -48,9 +48,12 @@ TEST(MagasinFichiers, OpeningWithoutCreatingCreatesNothing) {
     EXPECT_FALSE(surRacineAbsente.OuvrirCle(kCle, false));
     EXPECT_FALSE(fs::exists(dossier / "absent"));
 
+    // No configuration folder at all (HOME unset): nothing to open, and
+    // creating says why.
     MagasinFichiers sansRacine{fs::path()};
     EXPECT_FALSE(sansRacine.OuvrirCle(kCle, false));
-    EXPECT_FALSE(sansRacine.OuvrirCle(kCle, true));
+    AttendreErreur([&] { sansRacine.OuvrirCle(kCle, true); },
+                   {"Cl\xE9 'Software\\Tevrane\\Kalvix'", "XDG_CONFIG_HOME", "HOME"});
 }
 
 TEST(MagasinFichiers, KeysAreFoldersUnderTheRoot) {
@@ -148,10 +151,11 @@ TEST(MagasinFichiers, WrongKindMissingValueAndNoKeyFailNamingTheValue) {
     magasin.EcrireEntier("Position_verticale", 40);
     magasin.EcrireChaine("Message_1", "ABC");
     AttendreErreur([&] { magasin.LireChaine("Position_verticale"); },
-                   {"Valeur 'Position_verticale' : type incorrect (cha\xEEne attendu, entier "
+                   {"Valeur 'Position_verticale' : type incorrect (cha\xEEne attendue, entier "
                     "trouv\xE9)"});
     AttendreErreur([&] { magasin.LireEntier("Message_1"); },
-                   {"Valeur 'Message_1' : type incorrect (entier attendu, cha\xEEne trouv\xE9)"});
+                   {"Valeur 'Message_1' : type incorrect (entier attendu, cha\xEEne trouv\xE9"
+                    "e)"});
     AttendreErreur([&] { magasin.EcrireChaine("Position_verticale", "40"); },
                    {"Valeur 'Position_verticale' : type incorrect"});
     AttendreErreur([&] { magasin.EcrireEntier("Message_1", 1); },
@@ -254,6 +258,13 @@ TEST(MagasinFichiers, UnreadableValuesFileIsAnErrorNamingIt) {
     MagasinFichiers magasin(dossier.Chemin());
     AttendreErreur([&] { magasin.OuvrirCle(kCle, false); },
                    {"Fichier '" + fichier.string() + "' : ce n'est pas un fichier ordinaire"});
+
+    // A file the system cannot even look at is not called a folder.
+    fs::remove_all(fichier);
+    fs::create_symlink("valeurs.txt", fichier);  // a loop
+    AttendreErreur([&] { magasin.OuvrirCle(kCle, false); },
+                   {"Fichier '" + fichier.string() + "' : acc\xE8s impossible ("});
+    AttendreErreur([&] { magasin.OuvrirCle(kCle, true); }, {"acc\xE8s impossible ("});
 
     fs::remove_all(fichier);
     EcrireFichier(fichier, "KALVIX-MAGASIN 1\n");

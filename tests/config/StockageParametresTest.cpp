@@ -143,7 +143,8 @@ TEST(ChargerParametres, WrongKindStopsTheLoadNamingTheValue) {
     } catch (const ErreurMagasin& e) {
         EXPECT_EQ(Message(e),
                   "Valeur 'Position_horizontale' : type incorrect (entier attendu, cha\xEEne "
-                  "trouv\xE9)");
+                  "trouv\xE9"
+                  "e)");
     }
     ParametresOsd attendu = RecordDeDepart();
     attendu.xOrigine = 20;
@@ -279,7 +280,9 @@ TEST(SauverParametres, WrongKindStopsTheSaveAndWritesNothing) {
     EXPECT_FALSE(magasin.ValeurExiste("X_origine"));  // key released
 }
 
-TEST(SauverParametres, KeyThatCannotBeCreatedIsAnError) {
+// The window cannot close until the settings are saved: the error says
+// which folder is in the way and why, so the user can mend it.
+TEST(SauverParametres, KeyThatCannotBeCreatedIsAnErrorNamingTheFolder) {
     DossierTemporaire dossier;
     EcrireFichier(dossier / "Tevrane", "a file where the folder should be");
     MagasinFichiers magasin(dossier.Chemin());
@@ -287,9 +290,19 @@ TEST(SauverParametres, KeyThatCannotBeCreatedIsAnError) {
         SauverParametres(magasin, ParametresOsd{});
         FAIL() << "no error";
     } catch (const ErreurMagasin& e) {
-        EXPECT_EQ(Message(e),
-                  "Cl\xE9 'Software\\Tevrane\\Kalvix' : ouverture ou cr\xE9"
-                  "ation impossible");
+        EXPECT_TRUE(
+            Message(e).starts_with("Cl\xE9 'Software\\Tevrane\\Kalvix' : cr\xE9"
+                                   "ation impossible du dossier '" +
+                                   (dossier / "Tevrane" / "Kalvix").string() + "' ("))
+            << Message(e);
+    }
+
+    MagasinFichiers sansRacine{fs::path()};  // neither XDG_CONFIG_HOME nor HOME
+    try {
+        SauverParametres(sansRacine, ParametresOsd{});
+        FAIL() << "no error";
+    } catch (const ErreurMagasin& e) {
+        EXPECT_NE(Message(e).find("ni XDG_CONFIG_HOME ni HOME"), std::string::npos) << Message(e);
     }
 }
 
