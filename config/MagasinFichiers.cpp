@@ -187,6 +187,10 @@ void MagasinFichiers::Valider(const CleOuverte& cle) {
     }
 }
 
+std::string MagasinFichiers::OuCorriger() const {
+    return cle_ ? " ; fichier '" + CheminLisible(cle_->fichier) + "'" : std::string();
+}
+
 const ValeurStockee* MagasinFichiers::Trouver(std::string_view nom) const {
     if (!cle_) return nullptr;
     for (const ValeurStockee& valeur : cle_->valeurs)
@@ -204,7 +208,7 @@ const ValeurStockee& MagasinFichiers::ValeurALire(std::string_view nom, bool ent
                             TexteLisible(cle_->chemin) + "'");
     if (EstEntier(*valeur) != entier)
         throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" + TypeAvec(entier, "attendu") +
-                            ", " + TypeAvec(!entier, "trouv\xE9") + ")");
+                            ", " + TypeAvec(!entier, "trouv\xE9") + ")" + OuCorriger());
     return *valeur;
 }
 
@@ -225,7 +229,8 @@ void MagasinFichiers::Ecrire(std::string_view nom, std::variant<int32_t, std::st
             throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" + NomDuType(!entier) +
                                 " en place, " + NomDuType(entier) +
                                 " \xE0 \xE9"
-                                "crire)");
+                                "crire)" +
+                                OuCorriger());
         valeur.donnee = std::move(donnee);
         cle_->modifiee = true;
         return;

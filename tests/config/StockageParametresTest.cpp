@@ -144,7 +144,8 @@ TEST(ChargerParametres, WrongKindStopsTheLoadNamingTheValue) {
         EXPECT_EQ(Message(e),
                   "Valeur 'Position_horizontale' : type incorrect (entier attendu, cha\xEEne "
                   "trouv\xE9"
-                  "e)");
+                  "e) ; fichier '" +
+                      FichierKalvix(dossier).string() + "'");
     }
     ParametresOsd attendu = RecordDeDepart();
     attendu.xOrigine = 20;
@@ -273,7 +274,12 @@ TEST(SauverParametres, WrongKindStopsTheSaveAndWritesNothing) {
         SauverParametres(magasin, ParametresOsd{});
         FAIL() << "no error";
     } catch (const ErreurMagasin& e) {
-        EXPECT_NE(Message(e).find("Valeur 'Hauteur_lettres' : type incorrect"), std::string::npos)
+        // The window cannot close until the value is mended: say where it is.
+        EXPECT_NE(Message(e).find("Valeur 'Hauteur_lettres' : type incorrect (cha\xEEne en "
+                                  "place, entier \xE0 \xE9"
+                                  "crire) ; fichier '" +
+                                  FichierKalvix(dossier).string() + "'"),
+                  std::string::npos)
             << Message(e);
     }
     EXPECT_EQ(LireFichier(FichierKalvix(dossier)), avant);
