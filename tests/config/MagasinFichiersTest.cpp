@@ -224,6 +224,24 @@ TEST(MagasinFichiers, DamagedFileKeepsItsReadableValuesAndIsBackedUpBeforeRewrit
     EXPECT_EQ(magasin.LireChaine("Message_1"), "ABC");
 }
 
+// Without its backup, a damaged file is not rewritten at all.
+TEST(MagasinFichiers, DamagedFileThatCannotBeBackedUpIsLeftAsItWas) {
+    DossierTemporaire dossier;
+    const fs::path fichier = dossier / "Tevrane" / "Kalvix" / "valeurs.txt";
+    fs::create_directories(fichier.parent_path());
+    const std::string endommage = "KALVIX-MAGASIN 1\n\"X_origine\"=entier:100\ngarbage\n";
+    EcrireFichier(fichier, endommage);
+    fs::create_directory(dossier / "Tevrane" / "Kalvix" / "valeurs.txt.endommage");
+
+    MagasinFichiers magasin(dossier.Chemin());
+    ASSERT_TRUE(magasin.OuvrirCle(kCle, true));
+    magasin.EcrireEntier("Y_origine", 200);
+    AttendreErreur([&] { magasin.FermerCle(true); },
+                   {"Cl\xE9 'Software\\Tevrane\\Kalvix' : copie impossible", fichier.string(),
+                    "rien n'a \xE9t\xE9 enregistr\xE9"});
+    EXPECT_EQ(LireFichier(fichier), endommage);
+}
+
 TEST(MagasinFichiers, ForeignOrOversizedFileGivesNoValuesAndOneAnomaly) {
     struct Cas {
         std::string octets;
