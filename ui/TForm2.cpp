@@ -19,8 +19,9 @@ namespace {
 constexpr int kLargeur = 633;
 constexpr int kHauteur = 432;
 
+// The windows' sans-serif face, as in the main window.
 QFont Police(int pixels) {
-    QFont police(QStringLiteral("MS Sans Serif"));
+    QFont police(QStringLiteral("Liberation Sans"));
     police.setStyleHint(QFont::SansSerif);
     police.setPixelSize(pixels);
     return police;
@@ -58,9 +59,6 @@ TForm2::TForm2(QWidget* parent)
     BoutonCopierSchema = new QPushButton(QStringLiteral("&Copier dans le presse-papier"), this);
     BoutonCopierSchema->setObjectName(QStringLiteral("BoutonCopierSchema"));
     BoutonCopierSchema->setGeometry(436, 369, 193, 25);
-    // Enter closes the window wherever the focus is, so this button never
-    // takes over the default role.
-    BoutonCopierSchema->setAutoDefault(false);
 
     BoutonFermerSchema = new QPushButton(QStringLiteral("&Fermer la fenêtre"), this);
     BoutonFermerSchema->setObjectName(QStringLiteral("BoutonFermerSchema"));
@@ -80,8 +78,8 @@ TForm2::TForm2(QWidget* parent)
 
     connect(BoutonCopierSchema, &QPushButton::clicked, this, &TForm2::BoutonCopierSchemaClick);
     connect(BoutonFermerSchema, &QPushButton::clicked, this, &TForm2::BoutonFermerSchemaClick);
-    // A read-only edit box passes Enter on to the dialog, whose default
-    // button closes it.
+    // Enter presses the button that has the focus; elsewhere (the read-only
+    // edit box passes it on) it presses the default button, which closes.
 }
 
 void TForm2::BoutonCopierSchemaClick() {

@@ -26,7 +26,8 @@ inline void PrintTo(const QString& texte, std::ostream* sortie) {
 namespace kalvix::test {
 
 // While it lives, answers every modal QMessageBox that shows up with the
-// button given (OK by default) and keeps what each box said.
+// button given (OK by default) and keeps what each box said. Each box is
+// answered once, also one built at the address of the box before it.
 class RepondeurBoites {
   public:
     struct Boite {
@@ -48,8 +49,10 @@ class RepondeurBoites {
   private:
     void Sonder() {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (boite == nullptr || !boite->isVisible() || boite == derniere_) return;
-        derniere_ = boite;
+        if (boite == nullptr || !boite->isVisible() || boite->property(kRepondue).toBool()) {
+            return;
+        }
+        boite->setProperty(kRepondue, true);
         boites.push_back(
             {boite->windowTitle(), boite->text(), boite->icon(), boite->standardButtons()});
         if (QAbstractButton* bouton = boite->button(reponse_)) {
@@ -59,9 +62,9 @@ class RepondeurBoites {
         }
     }
 
+    static constexpr const char* kRepondue = "kalvixTestRepondue";
     QMessageBox::StandardButton reponse_;
     QTimer sonde_;
-    QMessageBox* derniere_ = nullptr;
 };
 
 // Runs `action` on the next modal window (for instance a dialog's exec())

@@ -101,6 +101,25 @@ TEST_F(ApercuVivant, VitesseChangeLIntervalleAussitotEtLaLegende) {
     EXPECT_EQ(Legende("LVD"), QStringLiteral("8,33 car/s"));
 }
 
+TEST_F(ApercuVivant, TaperPendantLeDefilementNeRelancePasLaPeriode) {
+    Controle<QSlider>("TBvitesseDef")->setValue(6);  // 120 ms ticks
+    auto* boite = Controle<QLineEdit>("EditMessageDef");
+    boite->setText(QStringLiteral("SALUT"));
+    Choisir(0);
+    const int debut = fenetre_.Defilement().debutFenetre;
+    // A keystroke every 60 ms redraws the message on show each time; the
+    // interval it sets again is the same, so the ticks go on meanwhile.
+    boite->setFocus();
+    boite->end(false);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(boite, Qt::Key_A);  // "a", rewritten to "A"
+        QTest::qWait(60);
+    }
+    EXPECT_EQ(boite->text(), QStringLiteral("SALUTAAAAAAAAAAAA"));
+    EXPECT_EQ(fenetre_.Defilement().longueurCycle, 17 + 12);
+    EXPECT_GE(fenetre_.Defilement().debutFenetre, debut + 3);
+}
+
 TEST_F(ApercuVivant, CurseursMettentAJourLesLegendesEtLImage) {
     const QImage avant = fenetre_.ImageApercu().copy();
     Controle<QSlider>("TBposVert")->setValue(145);

@@ -60,17 +60,24 @@ class Commandes : public ::testing::Test {
 };
 
 TEST_F(Commandes, F1AvecOuSansModificateurDepuisUneBoiteOuUnCurseurOuvreLAide) {
-    const Qt::KeyboardModifiers modificateurs[] = {Qt::NoModifier, Qt::ShiftModifier,
-                                                   Qt::ControlModifier, Qt::AltModifier};
+    const Qt::KeyboardModifiers modificateurs[] = {
+        Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};
     int attendu = 0;
-    for (const char* nom : {"EditMessage3", "EditMessageDef", "TBposHor", "ComboBoxAff"}) {
+    // Every control that can take the focus.
+    for (const char* nom : {"BoutonGenerer", "TBposVert", "TBposHor", "TBhauteur", "TBvitesseDef",
+                            "ComboBoxAff", "EditMessageDef", "EditMessage1", "EditMessage2",
+                            "EditMessage3", "EditMessage4", "EditMessage5", "EditMessage6",
+                            "BoutonAide", "BoutonSchema", "BoutonQuitter", "BoutonInitParams"}) {
         auto* controle = Controle<QWidget>(nom);
+        ASSERT_NE(controle, nullptr) << nom;
         controle->setFocus();
         for (Qt::KeyboardModifiers modificateur : modificateurs) {
             QTest::keyClick(controle, Qt::Key_F1, modificateur);
             EXPECT_EQ(aides_, ++attendu) << nom << " " << int(modificateur);
         }
     }
+    EXPECT_TRUE(fenetre_.isVisible());  // nothing else happened: no close, no dialog
     EXPECT_EQ(proprietaireAide_, &fenetre_);
     QTest::keyClick(Controle<QWidget>("TBposHor"), Qt::Key_F2);
     EXPECT_EQ(aides_, attendu);

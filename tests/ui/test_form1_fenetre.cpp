@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +92,82 @@ TEST(FenetrePrincipale, PremierLancementPlaceChaqueControleAvecSonTexte) {
             << QString::fromUtf16(texte).toStdString();
     }
     EXPECT_FALSE(fenetre.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isSizeGripEnabled());
+}
+
+TEST(FenetrePrincipale, EtiquettesBullesPolicesEtListeALeurPlace) {
+    test::MagasinTemporaire magasin;
+    TForm1 fenetre;
+    auto* groupe = fenetre.findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    const auto etiquette = [&](const QString& texte) -> QLabel* {
+        for (auto* l : fenetre.findChildren<QLabel*>()) {
+            if (l->text() == texte) return l;
+        }
+        return nullptr;
+    };
+    // Places in their parent: the window, or the group frame.
+    const struct {
+        const char16_t* texte;
+        QRect place;
+        bool dansGroupe;
+    } etiquettes[] = {
+        {u"Message 1 :", {4, 342, 73, 16}, false},
+        {u"Message 2 :", {4, 372, 73, 16}, false},
+        {u"Message 3 :", {212, 342, 73, 16}, false},
+        {u"Message 4 :", {212, 372, 73, 16}, false},
+        {u"Message 5 :", {420, 342, 73, 16}, false},
+        {u"Message 6 :", {420, 372, 73, 16}, false},
+        {u"M. défilant :", {4, 312, 66, 16}, false},
+        {u"Hauteur des lettres :", {420, 4, 118, 16}, false},
+        {u"Vitesse de défilement (car/s) :", {420, 46, 178, 16}, false},
+        {u"Position Verticale : ", {16, 20, 113, 16}, true},
+        {u"Position horizontale : ", {16, 38, 125, 16}, true},
+        {u"Hauteur des lettres : ", {16, 56, 121, 16}, true},
+        {u"Vitesse défilement :", {16, 74, 116, 16}, true},
+    };
+    for (const auto& e : etiquettes) {
+        const QString texte = QString::fromUtf16(e.texte);
+        QLabel* l = etiquette(texte);
+        ASSERT_NE(l, nullptr) << texte.toStdString();
+        EXPECT_EQ(l->geometry(), e.place) << texte.toStdString();
+        EXPECT_EQ(l->parentWidget(), e.dansGroupe ? static_cast<QWidget*>(groupe) : &fenetre)
+            << texte.toStdString();
+    }
+    for (const char* nom : {"LPV", "LPH", "LHL", "LVD"}) {
+        EXPECT_EQ(fenetre.findChild<QLabel*>(QString::fromLatin1(nom))->parentWidget(), groupe);
+    }
+
+    // The speed's tooltip on its label and on its value, which stays transparent.
+    const QString bulle =
+        QStringLiteral("Vitesse de défilement du message en cps (caractères par seconde)");
+    EXPECT_EQ(etiquette(QStringLiteral("Vitesse défilement :"))->toolTip(), bulle);
+    auto* lvd = fenetre.findChild<QLabel*>(QStringLiteral("LVD"));
+    EXPECT_EQ(lvd->toolTip(), bulle);
+    EXPECT_FALSE(lvd->autoFillBackground());
+
+    // Status bar: three centred panels from 0, 145 and 453.
+    const int debuts[] = {0, 145, 453};
+    const char16_t* panneaux[] = {u"(c) l'équipe Kalvix",
+                                  u"Programme de paramètrage de l'OSD de N0CALL",
+                                  u"Version 1.0 - janvier 2005"};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* panneau = etiquette(QString::fromUtf16(panneaux[i]));
+        ASSERT_NE(panneau, nullptr) << i;
+        EXPECT_EQ(panneau->x(), debuts[i]) << i;
+        EXPECT_EQ(panneau->alignment(), Qt::AlignCenter) << i;
+    }
+
+    // Faces really installed: the window's at 13 pixels, the boxes' at 17.
+    EXPECT_EQ(QFontInfo(fenetre.font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(fenetre.font()).pixelSize(), 13);
+    auto* boite = fenetre.findChild<QLineEdit*>(QStringLiteral("EditMessageDef"));
+    EXPECT_EQ(QFontInfo(boite->font()).family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(QFontInfo(boite->font()).pixelSize(), 17);
+
+    // The list in the window's font, with rows 16 pixels high.
+    auto* liste = fenetre.findChild<QComboBox*>(QStringLiteral("ComboBoxAff"));
+    EXPECT_EQ(liste->font(), fenetre.font());
+    EXPECT_EQ(liste->view()->sizeHintForRow(0), 16);
+    EXPECT_EQ(liste->view()->sizeHintForRow(7), 16);
 }
 
 TEST(FenetrePrincipale, CurseursListeEtBoitesOntLeursLimites) {

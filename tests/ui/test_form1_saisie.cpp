@@ -127,9 +127,6 @@ TEST_F(SaisieMessages, CollageDuMenuEtSaisieParMethodeDEntreeAussiCoupes) {
     QApplication::sendEvent(court, &clic);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    for (QAction* a : menu->actions())
-        fprintf(stderr, "[%s] [%s] parent %p menu %p\n", qPrintable(a->objectName()),
-                qPrintable(a->text()), (void*)a->parent(), (void*)menu);
     QAction* coller = nullptr;
     for (QAction* action : menu->actions()) {
         if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <functional>
-#include <vector>
 
 #include "tests/ui/AideTestsUi.h"
 #include "ui/Ressources.h"
@@ -32,38 +30,6 @@ bool ExecuterPuis(TForm2& fenetre, const std::function<void()>& action) {
     fenetre.exec();
     return surModale.Faite();
 }
-
-// Answers every modal box that shows up while it lives, with OK, and keeps
-// what each one said. Each box counts, even one that reuses the address of
-// the box before it.
-class RepondeurBoites {
-  public:
-    struct Boite {
-        QString legende;
-        QString texte;
-        QMessageBox::Icon icone;
-        QMessageBox::StandardButtons boutons;
-    };
-
-    RepondeurBoites() {
-        QObject::connect(&sonde_, &QTimer::timeout, [this] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (boite == nullptr || !boite->isVisible()) return;
-            boites.push_back(
-                {boite->windowTitle(), boite->text(), boite->icon(), boite->standardButtons()});
-            if (QAbstractButton* ok = boite->button(QMessageBox::Ok)) {
-                ok->click();
-            } else {
-                boite->reject();
-            }
-        });
-        sonde_.start(10);
-    }
-    std::vector<Boite> boites;
-
-  private:
-    QTimer sonde_;
-};
 
 TEST(TForm2, DispositionTextesEtOrdreDeTabulation) {
     TForm2 fenetre;
@@ -87,6 +53,12 @@ TEST(TForm2, DispositionTextesEtOrdreDeTabulation) {
     EXPECT_TRUE(fenetre.Edit1->isReadOnly());
     EXPECT_FALSE(fenetre.Edit1->hasFrame());
     EXPECT_EQ(fenetre.Edit1->font().pixelSize(), 17);
+    // The same face as the main window's, really installed.
+    EXPECT_EQ(QFontInfo(fenetre.font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(fenetre.font()).pixelSize(), 13);
+    EXPECT_EQ(QFontInfo(fenetre.BoutonCopierSchema->font()).family(),
+              QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(fenetre.Edit1->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_TRUE(fenetre.Edit1->text().startsWith(QStringLiteral("https://")));
 
     EXPECT_EQ(fenetre.BoutonFermerSchema->nextInFocusChain(), fenetre.BoutonCopierSchema);
@@ -124,20 +96,36 @@ TEST(TForm2, ChaqueFermetureCacheLaFenetreEtRendLaMain) {
              f.Edit1->setFocus();
              QTest::keyClick(f.Edit1, Qt::Key_Enter, Qt::KeypadModifier);
          }},
-        {"Entree sur Copier",
-         [](TForm2& f) {
-             f.BoutonCopierSchema->setFocus();
-             QTest::keyClick(f.BoutonCopierSchema, Qt::Key_Return);
-         }},
     };
     TForm2 fenetre;  // one window for all: it must survive every close
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        RepondeurBoites repondeur;  // a wrongly routed Enter would copy instead
+        test::RepondeurBoites repondeur;  // a wrongly routed Enter would copy instead
         EXPECT_TRUE(ExecuterPuis(fenetre, [&] { c.fermer(fenetre); }));
         EXPECT_FALSE(fenetre.isVisible());
         EXPECT_TRUE(repondeur.boites.empty());
     }
+}
+
+TEST(TForm2, EntreeSurCopierCopieSansFermerPuisEntreeAilleursFerme) {
+    TForm2 fenetre;
+    test::RepondeurBoites repondeur;
+    bool ouverteApresCopie = false;
+    ASSERT_TRUE(ExecuterPuis(fenetre, [&] {
+        QTest::keyClick(&fenetre, Qt::Key_Tab);  // from the close button to the copy button
+        ASSERT_EQ(QApplication::focusWidget(), fenetre.BoutonCopierSchema);
+        QTest::keyClick(fenetre.BoutonCopierSchema, Qt::Key_Return);
+        ouverteApresCopie = fenetre.isVisible();
+        fenetre.activateWindow();  // back from the box
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // on to the address
+        ASSERT_EQ(QApplication::focusWidget(), fenetre.Edit1);
+        QTest::keyClick(fenetre.Edit1, Qt::Key_Return);
+    }));
+    EXPECT_TRUE(ouverteApresCopie);
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].legende, QStringLiteral(" Schéma électrique..."));
+    EXPECT_FALSE(fenetre.isVisible());
 }
 
 TEST(TForm2, CentreeLaPremiereFoisPuisGardeSaPlace) {
@@ -167,7 +155,7 @@ TEST(TForm2, CopierDeuxFoisLaisseUneSeuleImageDe16CouleursEtPrevient) {
     pressePapier->setText(QStringLiteral("contenu d'avant"));
 
     TForm2 fenetre;
-    RepondeurBoites repondeur;
+    test::RepondeurBoites repondeur;
     ASSERT_TRUE(ExecuterPuis(fenetre, [&] {
         fenetre.BoutonCopierSchema->click();  // returns once the box is answered
         fenetre.BoutonCopierSchema->click();
