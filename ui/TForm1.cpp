@@ -422,8 +422,11 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::KeyRelease) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         const auto* widget = qobject_cast<QWidget*>(objet);
+        // The list's drop-down is a window of its own, but still the list.
+        const bool listeOuverte = widget && widget->window()->parentWidget() == ComboBoxAff;
         if (touche->key() == Qt::Key_F1 && !touche->isAutoRepeat() && widget &&
-            widget->window() == this) {
+            (widget->window() == this || listeOuverte)) {
+            if (listeOuverte) ComboBoxAff->hidePopup();
             BoutonAideClick();
             return true;
         }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -78,6 +79,15 @@ TEST_F(Commandes, F1AvecOuSansModificateurDepuisUneBoiteOuUnCurseurOuvreLAide) {
         }
     }
     EXPECT_TRUE(fenetre_.isVisible());  // nothing else happened: no close, no dialog
+
+    // Also with the list dropped down: the help opens and the list folds up.
+    auto* liste = Controle<QComboBox>("ComboBoxAff");
+    liste->setFocus();
+    liste->showPopup();
+    ASSERT_TRUE(liste->view()->isVisible());
+    QTest::keyClick(liste->view(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(aides_, ++attendu);
+    EXPECT_FALSE(liste->view()->isVisible());
     EXPECT_EQ(proprietaireAide_, &fenetre_);
     QTest::keyClick(Controle<QWidget>("TBposHor"), Qt::Key_F2);
     EXPECT_EQ(aides_, attendu);
