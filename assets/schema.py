@@ -271,7 +271,7 @@ def alimentation():
 
 def brochage_74hc00():
     """Top view of the 74HC00 with its four gates, bottom middle."""
-    x, y, l = 318, 300, 110
+    x, y, l = 317, 300, 110
     pas, premier = 16, 12
     h = premier + pas * 6 + 12
     rectangle(x, y, l, h, remplissage="#ffffff")
@@ -281,7 +281,7 @@ def brochage_74hc00():
     yb = [y + premier + pas * i for i in range(7)]
     for i in range(7):
         ligne((x - 8, yb[i]), (x, yb[i]))
-        ligne((x + l, yb[i]), (x + l + 6, yb[i]))
+        ligne((x + l, yb[i]), (x + l + 4, yb[i]))
         texte(x + 2, yb[i] - 2, str(i + 1), taille=9, couleur=BROCHE)
         texte(x + l - 2, yb[i] - 2, str(14 - i), taille=9, couleur=BROCHE, ancre="end")
     texte(x + 16, yb[6] + 3, "GND", taille=9, couleur=TRAIT)
