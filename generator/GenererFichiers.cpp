@@ -31,13 +31,21 @@ constexpr const char* kLegendeEchec =
     "ation du fichier ASM :";
 
 // Writes all the bytes and closes the file; false if any step failed, so that
-// a full disk never passes for a complete source.
-bool EcrireOctets(const std::filesystem::path& chemin, std::string_view octets) {
-    std::FILE* fichier = std::fopen(chemin.string().c_str(), "wb");
+// a full disk never passes for a complete source. An existing file is
+// overwritten in place and then cut to its new size: emptying it first would
+// have the file system free and allocate all its blocks again, which costs
+// more than writing the source.
+bool EcrireOctets(const std::filesystem::path& chemin, std::string_view octets, bool surPlace) {
+    std::FILE* fichier = std::fopen(chemin.string().c_str(), surPlace ? "r+b" : "wb");
     if (!fichier) return false;
     bool ok = std::fwrite(octets.data(), 1, octets.size(), fichier) == octets.size();
     ok = (std::fflush(fichier) == 0) && ok;
     ok = (std::fclose(fichier) == 0) && ok;
+    if (ok && surPlace) {
+        std::error_code erreur;
+        std::filesystem::resize_file(chemin, octets.size(), erreur);
+        ok = !erreur;
+    }
     return ok;
 }
 
@@ -60,10 +68,10 @@ bool RemplacerSource(const std::filesystem::path& chemin, const std::string& sou
     std::optional<std::string> precedent;
     if (std::filesystem::is_regular_file(chemin, erreur)) precedent = LireOctets(chemin);
 
-    if (EcrireOctets(chemin, source)) return true;
+    if (EcrireOctets(chemin, source, precedent.has_value())) return true;
 
     if (precedent)
-        EcrireOctets(chemin, *precedent);
+        EcrireOctets(chemin, *precedent, true);
     else if (absent && std::filesystem::is_regular_file(chemin, erreur))
         std::filesystem::remove(chemin, erreur);
     return false;
