@@ -1,35 +1,15 @@
 #include "AssemblageHex.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "support/DossierTemporaire.h"
 #include "support/Gpasm.h"
 
 namespace kalvix::test {
 
 HexGpasm AssemblerEnHex(std::string_view source) {
-    HexGpasm resultat;
-    const std::filesystem::path gpasm = CheminGpasm();
-    if (gpasm.empty()) {
-        resultat.messages = "gpasm introuvable (paquet gputils)";
-        return resultat;
-    }
-    DossierTemporaire dossier;
-    EcrireFichier(dossier / "prog.asm", source);
-    const std::string commande = "cd '" + dossier.Chemin().string() + "' && '" + gpasm.string() +
-                                 "' -p p16f84 -o prog.hex prog.asm 2>&1";
-    FILE* tube = popen(commande.c_str(), "r");
-    if (!tube) return resultat;
-    char tampon[512];
-    while (std::fgets(tampon, sizeof tampon, tube)) resultat.messages += tampon;
-    const int statut = pclose(tube);
-    if (statut == 0 && std::filesystem::exists(dossier / "prog.hex")) {
-        resultat.hex = LireFichier(dossier / "prog.hex");
-        resultat.reussi = true;
-    }
-    return resultat;
+    const AssemblageGpasm assemblage = AssemblerAvecGpasm(source);
+    return {assemblage.reussi, assemblage.hex, assemblage.messages};
 }
 
 HexGpasm AssemblerProgramme(std::string_view lignes) {

@@ -157,7 +157,8 @@ AssemblageGpasm AssemblerAvecGpasm(std::string_view source) {
     const int statut = Executer(commande, resultat.messages);
     const auto hex = dossier / "prog.hex";
     if (statut != 0 || !std::filesystem::exists(hex)) return resultat;
-    resultat.mots = LireHexIntel(LireFichier(hex));
+    resultat.hex = LireFichier(hex);
+    resultat.mots = LireHexIntel(resultat.hex);
     if (std::filesystem::exists(dossier / "prog.lst"))
         resultat.symboles = LireTableSymboles(LireFichier(dossier / "prog.lst"));
     resultat.reussi = true;

@@ -25,6 +25,7 @@ using MotsProgramme = std::map<uint32_t, uint16_t>;
 struct AssemblageGpasm {
     bool reussi = false;   // gpasm ended with status 0 and wrote its HEX file
     std::string messages;  // everything gpasm printed (errors, warnings)
+    std::string hex;       // the Intel HEX file as gpasm wrote it
     MotsProgramme mots;
     std::map<std::string, int64_t> symboles;
 
