@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -151,6 +152,20 @@ class DossierCourant {
   private:
     std::filesystem::path ancien_;
 };
+
+// A control of a window, found by its object name.
+template <typename T>
+T* Controle(QWidget& fenetre, const char* nom) {
+    return fenetre.findChild<T*>(QString::fromLatin1(nom));
+}
+
+// Picks an item of the preview list as the user does: the list's
+// `activated` notification fires, even for the item already selected.
+inline void ChoisirAffichage(QWidget& fenetre, int element) {
+    auto* liste = Controle<QComboBox>(fenetre, "ComboBoxAff");
+    liste->setCurrentIndex(element);
+    emit liste->activated(element);
+}
 
 // <build folder>/captures, created when missing: the tests' pictures go there.
 inline QString DossierCaptures() {

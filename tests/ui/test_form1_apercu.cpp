@@ -29,13 +29,9 @@ class ApercuVivant : public ::testing::Test {
 
     template <typename T>
     T* Controle(const char* nom) {
-        return fenetre_.findChild<T*>(QString::fromLatin1(nom));
+        return test::Controle<T>(fenetre_, nom);
     }
-    void Choisir(int element) {
-        auto* liste = Controle<QComboBox>("ComboBoxAff");
-        liste->setCurrentIndex(element);
-        emit liste->activated(element);
-    }
+    void Choisir(int element) { test::ChoisirAffichage(fenetre_, element); }
     QString Legende(const char* nom) { return Controle<QLabel>(nom)->text(); }
 
     test::MagasinTemporaire magasin_;

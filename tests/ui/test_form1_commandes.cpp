@@ -40,13 +40,9 @@ class Commandes : public ::testing::Test {
 
     template <typename T>
     T* Controle(const char* nom) {
-        return fenetre_.findChild<T*>(QString::fromLatin1(nom));
+        return test::Controle<T>(fenetre_, nom);
     }
-    void Choisir(int element) {
-        auto* liste = Controle<QComboBox>("ComboBoxAff");
-        liste->setCurrentIndex(element);
-        emit liste->activated(element);
-    }
+    void Choisir(int element) { test::ChoisirAffichage(fenetre_, element); }
     std::array<int, 4> Curseurs() {
         return {Controle<QSlider>("TBposVert")->value(), Controle<QSlider>("TBposHor")->value(),
                 Controle<QSlider>("TBhauteur")->value(),

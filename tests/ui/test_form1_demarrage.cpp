@@ -24,10 +24,7 @@
 namespace kalvix {
 namespace {
 
-template <typename T>
-T* Controle(TForm1& fenetre, const char* nom) {
-    return fenetre.findChild<T*>(QString::fromLatin1(nom));
-}
+using test::Controle;
 
 // Writes values straight into the store, as a hand edit or an older run would.
 void Stocker(const std::function<void(MagasinCles&)>& ecrire) {

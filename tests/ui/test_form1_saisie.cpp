@@ -41,11 +41,7 @@ class SaisieMessages : public ::testing::Test {
     QLineEdit* Boite(const char* nom) {
         return fenetre_.findChild<QLineEdit*>(QString::fromLatin1(nom));
     }
-    void Choisir(int element) {
-        auto* liste = fenetre_.findChild<QComboBox*>(QStringLiteral("ComboBoxAff"));
-        liste->setCurrentIndex(element);
-        emit liste->activated(element);
-    }
+    void Choisir(int element) { test::ChoisirAffichage(fenetre_, element); }
 
     test::MagasinTemporaire magasin_;
     TForm1 fenetre_;
