@@ -1,6 +1,6 @@
 #pragma once
-// The desktop's side of the core's platform interfaces: Qt message boxes,
-// the command interpreter (/bin/sh) and the system beep.
+// The desktop's side of the core's platform interfaces: Qt message boxes
+// and the system beep.
 
 #include <QPointer>
 #include <QWidget>
@@ -18,15 +18,6 @@ class BoiteMessageQt : public BoiteMessage {
 
   private:
     QPointer<QWidget> parent_;
-};
-
-// Runs "/bin/sh <script>" in the given folder with the caller's environment
-// and inherited standard channels, and waits for it to end, however long it
-// takes. Nothing typed by the user ever reaches the command line.
-class InterpreteurCommandesQt : public InterpreteurCommandes {
-  public:
-    void ExecuterEtAttendre(const std::filesystem::path& dossier,
-                            std::string_view nomScript) override;
 };
 
 class BipQt : public Bip {

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <filesystem>
 
+#include "generator/ExecuteurPosix.h"
 #include "generator/GenererFichiers.h"
 #include "ui/FenetreEmulation.h"
 #include "ui/PlateformeQt.h"
@@ -20,11 +21,11 @@ void TForm1::BoutonQuitterClick() { close(); }
 
 void TForm1::BoutonGenererClick() {
     BoiteMessageQt boite(this);
-    InterpreteurCommandesQt interpreteur;
-    // Kalvix.ASM and Kalvix.HEX live in the working folder. The thread is
+    ExecuteurPosix interpreteur;
+    // Kalvix.ASM and Kalvix.HEX live in the working folder, which asm.bat
+    // inherits as it is (its name may be in any encoding). The thread is
     // blocked until asm.bat has ended: the window neither repaints nor reacts.
-    const ResultatGeneration resultat =
-        GenererFichiers(Parametres(), boite, interpreteur, std::filesystem::current_path());
+    const ResultatGeneration resultat = GenererFichiers(Parametres(), boite, interpreteur, ".");
     if (resultat == ResultatGeneration::HexDisponible && ecranEmule_ && ecranEmule_->isVisible()) {
         ecranEmule_->Recharger();
     }
