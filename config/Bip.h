@@ -4,7 +4,7 @@ namespace kalvix {
 
 // The system's simple default beep.
 class Bip {
-public:
+  public:
     virtual ~Bip() = default;
     virtual void Sonner() = 0;
 };

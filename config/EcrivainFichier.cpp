@@ -1,8 +1,11 @@
 #include "config/EcrivainFichier.h"
 
-#include <fstream>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -12,20 +15,54 @@ namespace kalvix {
 
 namespace {
 
-// A name beside `cible` that no other save running at the same time picks.
-std::filesystem::path NomTemporaire(const std::filesystem::path& cible) {
+std::error_code ErreurSysteme() { return {errno, std::generic_category()}; }
+
+// The file a replacement must land on: a symbolic link is followed (as an
+// editor writing through it would), so the link itself stays a link.
+std::filesystem::path CibleReelle(const std::filesystem::path& cible) {
+    std::error_code erreur;
+    if (!std::filesystem::is_symlink(cible, erreur)) return cible;
+    const std::filesystem::path reelle = std::filesystem::weakly_canonical(cible, erreur);
+    return erreur ? cible : reelle;
+}
+
+// Creates a new file beside `cible` under a name that no other save running
+// at the same time picks (O_EXCL); returns its descriptor and name.
+int CreerTemporaire(const std::filesystem::path& cible, std::filesystem::path& nom) {
     static std::mt19937_64 generateur{std::random_device{}()};
     constexpr char kChiffres[] = "0123456789abcdef";
-    for (;;) {
+    // Permissions of the file it replaces, else the usual ones less the umask.
+    mode_t droits = 0666;
+    struct stat etat {};
+    const bool remplace = stat(cible.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
+    if (remplace) droits = etat.st_mode & 07777;
+    for (int essai = 0; essai < 100; ++essai) {
         std::string suffixe = ".";
         auto tirage = generateur();
         for (int i = 0; i < 12; ++i, tirage >>= 4) suffixe += kChiffres[tirage & 0x0F];
-        std::filesystem::path candidat = cible;
-        candidat += suffixe + ".tmp";
-        std::error_code erreur;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidat, erreur)))
-            return candidat;
+        nom = cible;
+        nom += suffixe + ".tmp";
+        const int descripteur = open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, droits);
+        if (descripteur >= 0) {
+            if (remplace) fchmod(descripteur, droits);
+            return descripteur;
+        }
+        if (errno != EEXIST) return -1;
     }
+    errno = EEXIST;
+    return -1;
+}
+
+bool EcrireTout(int descripteur, std::string_view octets) {
+    while (!octets.empty()) {
+        const ssize_t ecrits = write(descripteur, octets.data(), octets.size());
+        if (ecrits < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        octets.remove_prefix(std::size_t(ecrits));
+    }
+    return true;
 }
 
 }  // namespace
@@ -33,51 +70,71 @@ std::filesystem::path NomTemporaire(const std::filesystem::path& cible) {
 EcrivainFichierStandard::EcrivainFichierStandard(Observateur avantEtape)
     : avantEtape_(std::move(avantEtape)) {}
 
-void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cible,
+void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibleDonnee,
                                                std::string_view octets) {
     auto etape = [this](Etape e) {
         if (avantEtape_) avantEtape_(e);
     };
-    const std::filesystem::path temporaire = NomTemporaire(cible);
-    auto echec = [&](const std::string& quoi) {
-        return std::runtime_error(quoi + " '" + CheminLisible(temporaire) + "'");
-    };
+    const std::filesystem::path cible = CibleReelle(cibleDonnee);
+    std::filesystem::path temporaire = cible;
+    int descripteur = -1;
     bool cree = false;
+    auto echec = [&](const std::string& quoi, std::error_code code) {
+        return ErreurEcritureFichier(
+            quoi + " '" + CheminLisible(temporaire) + "' (" + MessageSysteme(code) + ")", code);
+    };
     try {
         etape(Etape::Ouverture);
-        std::ofstream flux(temporaire, std::ios::binary | std::ios::trunc);
-        if (!flux)
+        descripteur = CreerTemporaire(cible, temporaire);
+        if (descripteur < 0)
             throw echec(
                 "cr\xE9"
-                "ation impossible du fichier");
+                "ation impossible du fichier",
+                ErreurSysteme());
         cree = true;
         const std::size_t moitie = octets.size() / 2;
         etape(Etape::PremiereMoitie);
-        flux.write(octets.data(), static_cast<std::streamsize>(moitie));
-        etape(Etape::SecondeMoitie);
-        flux.write(octets.data() + moitie, static_cast<std::streamsize>(octets.size() - moitie));
-        etape(Etape::Vidage);
-        flux.flush();
-        if (!flux)
+        if (!EcrireTout(descripteur, octets.substr(0, moitie)))
             throw echec(
                 "\xE9"
-                "criture impossible dans le fichier");
+                "criture impossible dans le fichier",
+                ErreurSysteme());
+        etape(Etape::SecondeMoitie);
+        if (!EcrireTout(descripteur, octets.substr(moitie)))
+            throw echec(
+                "\xE9"
+                "criture impossible dans le fichier",
+                ErreurSysteme());
+        etape(Etape::Vidage);
+        if (fsync(descripteur) != 0)
+            throw echec(
+                "\xE9"
+                "criture sur le disque impossible du fichier",
+                ErreurSysteme());
         etape(Etape::Fermeture);
-        flux.close();
-        if (!flux) throw echec("fermeture impossible du fichier");
+        const int fermeture = close(descripteur);
+        descripteur = -1;
+        if (fermeture != 0) throw echec("fermeture impossible du fichier", ErreurSysteme());
         etape(Etape::Remplacement);
-        std::error_code erreur;
-        std::filesystem::rename(temporaire, cible, erreur);
-        if (erreur)
+        if (rename(temporaire.c_str(), cible.c_str()) != 0) {
+            const std::error_code code = ErreurSysteme();
             throw echec("remplacement impossible de '" + CheminLisible(cible) + "' (" +
-                        MessageSysteme(erreur) + ") par le fichier");
+                            MessageSysteme(code) + ") par le fichier",
+                        code);
+        }
         cree = false;
+        // The rename itself reaches the disk with its folder.
+        const std::filesystem::path dossier =
+            cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
+        const int repertoire = open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (repertoire >= 0) {
+            fsync(repertoire);
+            close(repertoire);
+        }
         etape(Etape::Termine);
     } catch (...) {
-        if (cree) {
-            std::error_code ignoree;
-            std::filesystem::remove(temporaire, ignoree);
-        }
+        if (descripteur >= 0) close(descripteur);
+        if (cree) unlink(temporaire.c_str());
         throw;
     }
 }

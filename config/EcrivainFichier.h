@@ -6,24 +6,41 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kalvix {
+
+// A failed replacement: what() is French text naming the file; `code` is the
+// system's reason (no space left, no right, read-only file system...).
+class ErreurEcritureFichier : public std::runtime_error {
+  public:
+    ErreurEcritureFichier(const std::string& message, std::error_code code)
+        : std::runtime_error(message), code_(code) {}
+    const std::error_code& code() const { return code_; }
+
+  private:
+    std::error_code code_;
+};
 
 class EcrivainFichier {
   public:
     virtual ~EcrivainFichier() = default;
 
     // Makes `cible` hold exactly `octets`; its folder must exist. Throws a
-    // std::exception describing the failure; `cible` is then unchanged.
+    // std::exception (ErreurEcritureFichier for the system's own failures)
+    // describing the failure; `cible` is then unchanged.
     virtual void RemplacerFichier(const std::filesystem::path& cible, std::string_view octets) = 0;
 };
 
-// The standard library's version: write a sibling temporary file, flush it,
-// close it, check the stream, then rename it over the target. The standard
-// library cannot ask the system to put the bytes on the disk before the
-// rename, so after a power cut the new file may be found empty; the program
-// therefore supplies a version that also syncs to disk (ui/EcrivainFichierQt).
+// The system's version: write a sibling temporary file, checking every write,
+// sync it to disk, close it, then rename it over the target and sync the
+// folder. A write the disk refuses (full, quota, file-size limit) is seen at
+// the write or at the sync, before anything is renamed; the temporary file
+// is then removed and the target stays as it was. A target that is a
+// symbolic link is replaced through it, at the place it points to.
 class EcrivainFichierStandard : public EcrivainFichier {
   public:
     // The steps of a replacement, in order.
@@ -31,7 +48,7 @@ class EcrivainFichierStandard : public EcrivainFichier {
         Ouverture,       // create the temporary file
         PremiereMoitie,  // write the first half of the bytes
         SecondeMoitie,   // write the rest
-        Vidage,          // flush the stream
+        Vidage,          // sync the bytes to the disk
         Fermeture,       // close the temporary file
         Remplacement,    // rename it over the target
         Termine,         // after the rename

@@ -10,6 +10,7 @@
 // previous contents whole.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,10 +20,21 @@ namespace kalvix {
 
 // Any failure of the store. what() is French text (Windows-1252) naming the
 // value, the key or the file concerned, ready for the error box.
+// `EmplacementInutilisable()` tells a store whose place cannot be written at
+// all in this run (no configuration folder, a file where a folder should be,
+// a folder or file system made read-only) from a failure that may pass (a
+// full disk, a quota).
 class ErreurMagasin : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit ErreurMagasin(const std::string& message, bool emplacementInutilisable = false)
+        : std::runtime_error(message), emplacementInutilisable_(emplacementInutilisable) {}
+    bool EmplacementInutilisable() const { return emplacementInutilisable_; }
+
+  private:
+    bool emplacementInutilisable_;
 };
+
+enum class GenreValeur { Entier, Chaine };
 
 class MagasinCles {
   public:
@@ -45,6 +57,8 @@ class MagasinCles {
 
     // Whether the open key holds a value of that name (false when no key is open).
     virtual bool ValeurExiste(std::string_view nom) const = 0;
+    // The kind of that value; nullopt when it does not exist.
+    virtual std::optional<GenreValeur> Genre(std::string_view nom) const = 0;
 
     // Throw ErreurMagasin naming the value when no key is open, the value is
     // missing or it is of the other kind.
@@ -55,6 +69,9 @@ class MagasinCles {
     // the value when no key is open or the value exists with the other kind.
     virtual void EcrireEntier(std::string_view nom, int32_t valeur) = 0;
     virtual void EcrireChaine(std::string_view nom, std::string_view valeur) = 0;
+    // Removes a value of the open key, like a write held until the commit.
+    // False when no key is open or there is no such value.
+    virtual bool SupprimerValeur(std::string_view nom) = 0;
 
     // What was wrong with the open key's stored contents when it was opened
     // (damaged entries, contents of another format), one French sentence

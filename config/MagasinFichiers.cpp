@@ -1,5 +1,7 @@
 #include "config/MagasinFichiers.h"
 
+#include <errno.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -51,6 +53,62 @@ std::string LireOctets(const std::filesystem::path& fichier) {
     return octets;
 }
 
+// Failures that no retry in this run mends: no right, a read-only file
+// system, a file where a folder should be, a name the system refuses. A full
+// disk or a quota may be freed meanwhile, and is not among them.
+bool EmplacementInutilisable(const std::error_code& erreur) {
+    if (erreur.category() != std::generic_category() && erreur.category() != std::system_category())
+        return false;
+    switch (erreur.value()) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ENOTDIR:
+        case EEXIST:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Keeps a damaged values file under the name "<file>.endommage" before the
+// save replaces it. A second name for the same file costs nothing whatever its
+// size; where the file system has no such names, a small file is copied and a
+// large one (which held no readable value anyway) is moved aside.
+void MettreDeCoteEndommage(const std::filesystem::path& fichier, const std::string& nomCle) {
+    std::error_code erreur;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(fichier, erreur))) return;
+    std::filesystem::path copie = fichier;
+    copie += kSuffixeCopieEndommagee;
+    std::filesystem::path lien = copie;
+    lien += ".lien";
+    std::filesystem::remove(lien, erreur);
+    std::filesystem::create_hard_link(fichier, lien, erreur);
+    if (!erreur) {
+        std::filesystem::rename(lien, copie, erreur);
+        if (erreur)
+            std::filesystem::remove(lien, erreur);
+        else
+            return;
+    }
+    const auto taille = std::filesystem::file_size(fichier, erreur);
+    if (!erreur && taille <= kTailleMaxFichierValeurs) {
+        std::filesystem::copy_file(fichier, copie,
+                                   std::filesystem::copy_options::overwrite_existing, erreur);
+    } else {
+        std::filesystem::rename(fichier, copie, erreur);
+    }
+    if (erreur) {
+        throw ErreurMagasin(
+            nomCle + " : impossible de mettre de c\xF4t\xE9 le fichier endommag\xE9 '" +
+                CheminLisible(fichier) + "' sous le nom '" + CheminLisible(copie) + "' (" +
+                MessageSysteme(erreur) + ") ; rien n'a \xE9t\xE9 enregistr\xE9",
+            EmplacementInutilisable(erreur));
+    }
+}
+
 }  // namespace
 
 std::filesystem::path RacineMagasinUtilisateur() {
@@ -100,9 +158,11 @@ bool MagasinFichiers::OuvrirCle(std::string_view chemin, bool creer) {
     const std::string nomCle = "Cl\xE9 '" + TexteLisible(chemin) + "'";
     if (!dossier) {
         if (creer && racine_.empty())
-            throw ErreurMagasin(nomCle +
-                                " : aucun dossier pour les param\xE8tres (ni XDG_CONFIG_HOME ni "
-                                "HOME ne donnent un chemin absolu)");
+            throw ErreurMagasin(
+                nomCle +
+                    " : aucun dossier pour les param\xE8tres (ni XDG_CONFIG_HOME ni "
+                    "HOME ne donnent un chemin absolu)",
+                true);
         return false;
     }
     std::error_code erreur;
@@ -113,9 +173,10 @@ bool MagasinFichiers::OuvrirCle(std::string_view chemin, bool creer) {
             erreur = std::make_error_code(std::errc::not_a_directory);
         if (erreur)
             throw ErreurMagasin(nomCle +
-                                " : cr\xE9"
-                                "ation impossible du dossier '" +
-                                CheminLisible(*dossier) + "' (" + MessageSysteme(erreur) + ")");
+                                    " : cr\xE9"
+                                    "ation impossible du dossier '" +
+                                    CheminLisible(*dossier) + "' (" + MessageSysteme(erreur) + ")",
+                                EmplacementInutilisable(erreur));
     }
     if (!std::filesystem::is_directory(*dossier, erreur)) return false;
 
@@ -163,24 +224,17 @@ void MagasinFichiers::Valider(const CleOuverte& cle) {
     const std::string nomCle = "Cl\xE9 '" + TexteLisible(cle.chemin) + "'";
     std::error_code erreur;
     std::filesystem::create_directories(cle.fichier.parent_path(), erreur);
-    if (cle.fichierEndommage && std::filesystem::exists(cle.fichier, erreur)) {
-        std::filesystem::path copie = cle.fichier;
-        copie += kSuffixeCopieEndommagee;
-        std::filesystem::copy_file(cle.fichier, copie,
-                                   std::filesystem::copy_options::overwrite_existing, erreur);
-        if (erreur) {
-            throw ErreurMagasin(nomCle + " : copie impossible du fichier endommag\xE9 '" +
-                                CheminLisible(cle.fichier) + "' vers '" + CheminLisible(copie) +
-                                "' (" + MessageSysteme(erreur) +
-                                ") ; rien n'a \xE9t\xE9 enregistr\xE9");
-        }
-    }
+    if (cle.fichierEndommage) MettreDeCoteEndommage(cle.fichier, nomCle);
     const std::string octets = EcrireFichierValeurs(
         cle.valeurs, "Cle " + TexteLisible(cle.chemin) + ", ecrite par Kalvix");
     try {
         ecrivain_->RemplacerFichier(cle.fichier, octets);
     } catch (const ErreurMagasin&) {
         throw;
+    } catch (const ErreurEcritureFichier& e) {
+        throw ErreurMagasin(nomCle + " : enregistrement impossible dans '" +
+                                CheminLisible(cle.fichier) + "' (" + e.what() + ")",
+                            EmplacementInutilisable(e.code()));
     } catch (const std::exception& e) {
         throw ErreurMagasin(nomCle + " : enregistrement impossible dans '" +
                             CheminLisible(cle.fichier) + "' (" + e.what() + ")");
@@ -199,6 +253,24 @@ const ValeurStockee* MagasinFichiers::Trouver(std::string_view nom) const {
 }
 
 bool MagasinFichiers::ValeurExiste(std::string_view nom) const { return Trouver(nom) != nullptr; }
+
+std::optional<GenreValeur> MagasinFichiers::Genre(std::string_view nom) const {
+    const ValeurStockee* valeur = Trouver(nom);
+    if (valeur == nullptr) return std::nullopt;
+    return EstEntier(*valeur) ? GenreValeur::Entier : GenreValeur::Chaine;
+}
+
+bool MagasinFichiers::SupprimerValeur(std::string_view nom) {
+    if (!cle_) return false;
+    auto& valeurs = cle_->valeurs;
+    for (auto it = valeurs.begin(); it != valeurs.end(); ++it) {
+        if (it->nom != nom) continue;
+        valeurs.erase(it);
+        cle_->modifiee = true;
+        return true;
+    }
+    return false;
+}
 
 const ValeurStockee& MagasinFichiers::ValeurALire(std::string_view nom, bool entier) const {
     if (!cle_) throw ErreurMagasin(NomValeur(nom) + " : aucune cl\xE9 ouverte");

@@ -10,8 +10,9 @@
 //
 // A values file found damaged is never rewritten while reading: its readable
 // values are kept, the rest is reported through Anomalies(). When such a key
-// is then committed, the damaged file is first copied to
-// "valeurs.txt.endommage" beside it, so no byte of it is lost.
+// is then committed, the damaged file is first kept aside as
+// "valeurs.txt.endommage" (a second name for the same file, so nothing is
+// copied however large it is), and no byte of it is lost.
 
 #include <cstdint>
 #include <filesystem>
@@ -51,10 +52,12 @@ class MagasinFichiers : public MagasinCles {
     bool OuvrirCle(std::string_view chemin, bool creer) override;
     void FermerCle(bool valider) override;
     bool ValeurExiste(std::string_view nom) const override;
+    std::optional<GenreValeur> Genre(std::string_view nom) const override;
     int32_t LireEntier(std::string_view nom) const override;
     std::string LireChaine(std::string_view nom) const override;
     void EcrireEntier(std::string_view nom, int32_t valeur) override;
     void EcrireChaine(std::string_view nom, std::string_view valeur) override;
+    bool SupprimerValeur(std::string_view nom) override;
     std::vector<std::string> Anomalies() const override;
     bool SupprimerCle(std::string_view chemin) override;
 

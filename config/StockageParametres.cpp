@@ -96,18 +96,28 @@ void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
         throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
                             "' : ouverture ou cr\xE9"
                             "ation impossible");
+    // A value stored with the other kind (a hand edit, another program) is
+    // replaced, so that one odd value never stops every save.
+    auto chaine = [&magasin](const char* nom, std::string_view valeur) {
+        if (magasin.Genre(nom) == GenreValeur::Entier) magasin.SupprimerValeur(nom);
+        magasin.EcrireChaine(nom, valeur);
+    };
+    auto entier = [&magasin](const char* nom, int32_t valeur) {
+        if (magasin.Genre(nom) == GenreValeur::Chaine) magasin.SupprimerValeur(nom);
+        magasin.EcrireEntier(nom, valeur);
+    };
     try {
-        magasin.EcrireChaine("Auteur", kAuteur);
-        magasin.EcrireEntier("X_origine", parametres.xOrigine);
-        magasin.EcrireEntier("Y_origine", parametres.yOrigine);
-        magasin.EcrireEntier("Position_verticale", parametres.posVert);
-        magasin.EcrireEntier("Position_horizontale", parametres.posHor);
-        magasin.EcrireEntier("Hauteur_lettres", parametres.hauteur);
-        magasin.EcrireEntier("Vitesse_defilement", parametres.vitesseDef);
-        magasin.EcrireEntier("Choix_message", parametres.choixMessage);
-        magasin.EcrireChaine("Message_defilant", parametres.messageDefilant);
+        chaine("Auteur", kAuteur);
+        entier("X_origine", parametres.xOrigine);
+        entier("Y_origine", parametres.yOrigine);
+        entier("Position_verticale", parametres.posVert);
+        entier("Position_horizontale", parametres.posHor);
+        entier("Hauteur_lettres", parametres.hauteur);
+        entier("Vitesse_defilement", parametres.vitesseDef);
+        entier("Choix_message", parametres.choixMessage);
+        chaine("Message_defilant", parametres.messageDefilant);
         for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)
-            magasin.EcrireChaine(kNomsMessages[i], parametres.messages[i]);
+            chaine(kNomsMessages[i], parametres.messages[i]);
         magasin.FermerCle(true);
     } catch (...) {
         // Nothing of this save reaches the disk: the stored settings stay whole.

@@ -20,8 +20,9 @@ inline constexpr const char* kCleKalvix = "Software\\Tevrane\\Kalvix";
 void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t largeurEcran,
                        int32_t hauteurEcran);
 
-// Writes the fifteen values, committed to permanent storage at once.
-// Throws ErreurMagasin naming the value that could not be written.
+// Writes the fifteen values, committed to permanent storage at once; a value
+// stored with the other kind is replaced by one of the right kind. Throws
+// ErreurMagasin naming the value or the file that could not be written.
 void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres);
 
 // Deletes Software\Tevrane\Kalvix with its subkeys, then beeps in every case.

@@ -1,14 +1,14 @@
 #include "ui/MagasinUtilisateur.h"
 
+#include "config/EcrivainFichier.h"
 #include "config/MagasinFichiers.h"
-#include "ui/EcrivainFichierQt.h"
 
 namespace kalvix {
 
 std::unique_ptr<MagasinCles> OuvrirMagasinUtilisateur() {
     // Commits are synced to disk before they replace the stored file.
     return std::make_unique<MagasinFichiers>(RacineMagasinUtilisateur(),
-                                             std::make_shared<EcrivainFichierQt>());
+                                             std::make_shared<EcrivainFichierStandard>());
 }
 
 }  // namespace kalvix

@@ -377,6 +377,25 @@ void TForm1::AfficherErreur(const QString& texte) {
     boite.exec();
 }
 
+bool TForm1::ProposerQuitterSansEnregistrer(std::string_view erreur) {
+    const QString texte = DepuisWindows1252(erreur) +
+                          QStringLiteral(
+                              "\n\nLe dossier des param\u00E8tres est inutilisable : ils ne "
+                              "pourront pas \u00EAtre enregistr\u00E9s tant qu'il le restera. "
+                              "Vous pouvez rester dans le programme (et r\u00E9parer le dossier "
+                              "avant de fermer \u00E0 nouveau) ou quitter sans enregistrer les "
+                              "param\u00E8tres.");
+    QMessageBox boite(QMessageBox::Critical, TitreApplication(), texte, QMessageBox::NoButton,
+                      this);
+    QPushButton* rester = boite.addButton(QStringLiteral("&Rester"), QMessageBox::RejectRole);
+    QPushButton* quitter =
+        boite.addButton(QStringLiteral("&Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+    boite.setDefaultButton(rester);
+    boite.setEscapeButton(rester);
+    boite.exec();
+    return boite.clickedButton() == quitter;
+}
+
 void TForm1::Proteger(void (TForm1::*commande)()) {
     try {
         (this->*commande)();
@@ -390,8 +409,20 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         try {
             const auto magasin = OuvrirMagasinUtilisateur();
             SauverParametres(*magasin, Parametres());
+        } catch (const ErreurMagasin& erreur) {
+            // Nothing is lost: the window stays open and the user can close
+            // again. Where saving cannot work in this run at all, the user
+            // may also leave without saving.
+            bool quitter = false;
+            if (erreur.EmplacementInutilisable())
+                quitter = ProposerQuitterSansEnregistrer(erreur.what());
+            else
+                AfficherErreur(DepuisWindows1252(erreur.what()));
+            if (!quitter) {
+                evenement->ignore();
+                return;
+            }
         } catch (const std::exception& erreur) {
-            // Nothing is lost: the window stays open and the user can close again.
             AfficherErreur(DepuisWindows1252(erreur.what()));
             evenement->ignore();
             return;

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "config/Bip.h"
 #include "config/ParametresOsd.h"
@@ -98,6 +99,9 @@ class TForm1 : public QWidget {
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
     void AfficherErreur(const QString& texte);
+    // The error box of a save that cannot work in this run, with a second
+    // button to leave without saving; true when the user chose to leave.
+    bool ProposerQuitterSansEnregistrer(std::string_view erreur);
     // Runs a command; an error escaping it is shown in the default error box
     // and the program goes on with the next event.
     void Proteger(void (TForm1::*commande)());

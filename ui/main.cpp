@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -38,6 +39,9 @@ class QuitterApresAffichage : public QObject {
 int main(int argc, char** argv) {
     QElapsedTimer chrono;
     chrono.start();
+    // A file-size limit makes a write fail (EFBIG) rather than end the
+    // program: the save then reports it and keeps the window open.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));
     // The program ends when the main window has closed (after saving or

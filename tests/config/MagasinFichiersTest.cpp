@@ -237,8 +237,8 @@ TEST(MagasinFichiers, DamagedFileThatCannotBeBackedUpIsLeftAsItWas) {
     ASSERT_TRUE(magasin.OuvrirCle(kCle, true));
     magasin.EcrireEntier("Y_origine", 200);
     AttendreErreur([&] { magasin.FermerCle(true); },
-                   {"Cl\xE9 'Software\\Tevrane\\Kalvix' : copie impossible", fichier.string(),
-                    "rien n'a \xE9t\xE9 enregistr\xE9"});
+                   {"Cl\xE9 'Software\\Tevrane\\Kalvix' : impossible de mettre de c\xF4t\xE9",
+                    fichier.string(), "rien n'a \xE9t\xE9 enregistr\xE9"});
     EXPECT_EQ(LireFichier(fichier), endommage);
 }
 

@@ -265,25 +265,25 @@ TEST(SauverParametres, TextsRoundTripEveryByte) {
     }
 }
 
-TEST(SauverParametres, WrongKindStopsTheSaveAndWritesNothing) {
+// A value stored with the other kind (here Auteur, never read at load) would
+// otherwise make every close fail: the save replaces it with the right kind.
+TEST(SauverParametres, ValueOfTheWrongKindIsReplacedByTheRightKind) {
     DossierTemporaire dossier;
-    Stocker(dossier.Chemin(), {{"X_origine", 1}, {"Hauteur_lettres", "trois"}, {"Autre", 9}});
-    const std::string avant = LireFichier(FichierKalvix(dossier));
+    Stocker(dossier.Chemin(),
+            {{"Auteur", 7}, {"X_origine", 1}, {"Hauteur_lettres", "trois"}, {"Autre", 9}});
+    ParametresOsd sauves;
+    sauves.hauteur = 5;
     MagasinFichiers magasin(dossier.Chemin());
-    try {
-        SauverParametres(magasin, ParametresOsd{});
-        FAIL() << "no error";
-    } catch (const ErreurMagasin& e) {
-        // The window cannot close until the value is mended: say where it is.
-        EXPECT_NE(Message(e).find("Valeur 'Hauteur_lettres' : type incorrect (cha\xEEne en "
-                                  "place, entier \xE0 \xE9"
-                                  "crire) ; fichier '" +
-                                  FichierKalvix(dossier).string() + "'"),
-                  std::string::npos)
-            << Message(e);
-    }
-    EXPECT_EQ(LireFichier(FichierKalvix(dossier)), avant);
-    EXPECT_FALSE(magasin.ValeurExiste("X_origine"));  // key released
+    SauverParametres(magasin, sauves);
+
+    ASSERT_TRUE(magasin.OuvrirCle(kCleKalvix, false));
+    EXPECT_EQ(magasin.Genre("Auteur"), GenreValeur::Chaine);
+    EXPECT_EQ(magasin.LireEntier("Hauteur_lettres"), 5);
+    EXPECT_EQ(magasin.LireEntier("Autre"), 9);
+    magasin.FermerCle(false);
+    ParametresOsd relus;
+    ChargerParametres(magasin, relus, kLargeur, kHauteur);
+    EXPECT_EQ(relus, sauves);
 }
 
 // The window cannot close until the settings are saved: the error says
@@ -301,6 +301,7 @@ TEST(SauverParametres, KeyThatCannotBeCreatedIsAnErrorNamingTheFolder) {
                                    "ation impossible du dossier '" +
                                    (dossier / "Tevrane" / "Kalvix").string() + "' ("))
             << Message(e);
+        EXPECT_TRUE(e.EmplacementInutilisable());
     }
 
     MagasinFichiers sansRacine{fs::path()};  // neither XDG_CONFIG_HOME nor HOME
@@ -309,6 +310,7 @@ TEST(SauverParametres, KeyThatCannotBeCreatedIsAnErrorNamingTheFolder) {
         FAIL() << "no error";
     } catch (const ErreurMagasin& e) {
         EXPECT_NE(Message(e).find("ni XDG_CONFIG_HOME ni HOME"), std::string::npos) << Message(e);
+        EXPECT_TRUE(e.EmplacementInutilisable());
     }
 }
 
