@@ -1,10 +1,11 @@
 #include "emulation/LecteurHex.h"
 
+#include <bitset>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <vector>
+
+#include "config/LectureBornee.h"
 
 namespace kalvix {
 
@@ -121,7 +122,10 @@ class Lecteur {
         uint16_t* cible = nullptr;
         if (mot < kTailleProgramme) {
             cible = &image_.programme[mot];
-            if (!haut) ++image_.motsProgrammeLus;
+            if (!motsVus_[mot]) {
+                motsVus_[mot] = true;
+                ++image_.motsProgrammeLus;
+            }
         } else if (mot >= kAdresseId && mot < kAdresseId + 4) {
             cible = &image_.id[mot - kAdresseId];
         } else if (mot == kAdresseConfiguration) {
@@ -155,6 +159,7 @@ class Lecteur {
 
     ImageProgramme& image_;
     uint32_t base_ = 0;
+    std::bitset<kTailleProgramme> motsVus_;  // a word written twice counts once
 };
 
 }  // namespace
@@ -187,27 +192,27 @@ ImageProgramme LireHex(std::string_view texte) {
 }
 
 ImageProgramme LireFichierHex(const std::filesystem::path& fichier) {
-    std::error_code erreur;
-    if (!std::filesystem::exists(fichier, erreur)) {
-        throw ErreurHex("Le fichier " + fichier.filename().string() +
-                        " n'existe pas : g\xE9n\xE9rez et assemblez d'abord le programme.");
-    }
-    if (!std::filesystem::is_regular_file(fichier, erreur)) {
-        throw ErreurHex(fichier.filename().string() + " n'est pas un fichier ordinaire.");
-    }
-    std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) {
-        throw ErreurHex("Le fichier " + fichier.filename().string() + " ne peut pas \xEAtre lu.");
-    }
-    std::ostringstream contenu;
-    contenu << flux.rdbuf();
-    if (flux.bad()) {
-        throw ErreurHex("Le fichier " + fichier.filename().string() + " ne peut pas \xEAtre lu.");
+    const std::string nom = fichier.filename().string();
+    const LectureBornee lecture = LireFichierBorne(fichier, kTailleMaxFichierHex);
+    switch (lecture.etat) {
+        case LectureBornee::Etat::Lu:
+            break;
+        case LectureBornee::Etat::Absent:
+            throw ErreurHex("Le fichier " + nom +
+                            " n'existe pas : g\xE9n\xE9rez et assemblez d'abord le programme.");
+        case LectureBornee::Etat::PasOrdinaire:
+            throw ErreurHex(nom + " n'est pas un fichier ordinaire.");
+        case LectureBornee::Etat::TropGrand:
+            throw ErreurHex(nom + " est trop grand (" + std::to_string(lecture.taille) +
+                            " octets) pour \xEAtre l'image d'un PIC16F84, qui tient en " +
+                            std::to_string(kTailleMaxFichierHex) + " octets au plus.");
+        case LectureBornee::Etat::Illisible:
+            throw ErreurHex("Le fichier " + nom + " ne peut pas \xEAtre lu.");
     }
     try {
-        return LireHex(contenu.str());
+        return LireHex(lecture.octets);
     } catch (const ErreurHex& e) {
-        throw ErreurHex(fichier.filename().string() + ", " + e.what());
+        throw ErreurHex(nom + ", " + e.what());
     }
 }
 

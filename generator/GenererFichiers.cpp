@@ -1,9 +1,11 @@
 #include "generator/GenererFichiers.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <optional>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -30,51 +32,81 @@ constexpr const char* kLegendeEchec =
     " Erreur de cr\xE9"
     "ation du fichier ASM :";
 
-// Writes all the bytes and closes the file; false if any step failed, so that
-// a full disk never passes for a complete source. An existing file is
-// overwritten in place and then cut to its new size: emptying it first would
-// have the file system free and allocate all its blocks again, which costs
-// more than writing the source.
-bool EcrireOctets(const std::filesystem::path& chemin, std::string_view octets, bool surPlace) {
-    std::FILE* fichier = std::fopen(chemin.string().c_str(), surPlace ? "r+b" : "wb");
-    if (!fichier) return false;
-    bool ok = std::fwrite(octets.data(), 1, octets.size(), fichier) == octets.size();
-    ok = (std::fflush(fichier) == 0) && ok;
-    ok = (std::fclose(fichier) == 0) && ok;
-    if (ok && surPlace) {
-        std::error_code erreur;
-        std::filesystem::resize_file(chemin, octets.size(), erreur);
-        ok = !erreur;
+bool EcrireTout(int descripteur, std::string_view octets) {
+    while (!octets.empty()) {
+        const ssize_t ecrits = write(descripteur, octets.data(), octets.size());
+        if (ecrits < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        octets.remove_prefix(std::size_t(ecrits));
     }
+    return true;
+}
+
+// Writes all the bytes to a new file `temporaire` and closes it; false (and
+// nothing left behind) if any step failed, so that a full disk never passes
+// for a complete source.
+bool EcrireNouveau(const std::filesystem::path& temporaire, std::string_view octets,
+                   mode_t droits) {
+    const int descripteur =
+        open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, droits);
+    if (descripteur < 0) return false;
+    fchmod(descripteur, droits);
+    bool ok = EcrireTout(descripteur, octets);
+    ok = (close(descripteur) == 0) && ok;
+    if (!ok) unlink(temporaire.c_str());
     return ok;
 }
 
-std::optional<std::string> LireOctets(const std::filesystem::path& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier) return std::nullopt;
-    std::string octets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-    if (fichier.bad()) return std::nullopt;
-    return octets;
+// A name beside `cible` for the new source, while it is being written.
+std::filesystem::path NomTemporaire(const std::filesystem::path& cible) {
+    std::filesystem::path nom = cible;
+    nom += ".kalvix-" + std::to_string(getpid()) + ".tmp";
+    return nom;
 }
 
-// Replaces the source file. When the write fails after the file was opened
-// (disk full, quota), the folder is left as it was found: the previous source
-// is put back, or the partial new one removed, so that no truncated firmware
-// remains for the assembler or the user to pick up.
+// Replaces the source file. The new source is written whole beside the old
+// one and only then renamed over it, so a write that fails after the open
+// (disk full, quota) leaves the previous source as it was, or no source when
+// there was none: no truncated firmware remains for the assembler or the
+// user to pick up. Only a regular file is ever opened: a FIFO, a socket or a
+// device named Kalvix.ASM (or a link to one) is refused at once, without
+// blocking. A symbolic link to a regular file is written through: the file
+// it points to is replaced, the link stays.
 bool RemplacerSource(const std::filesystem::path& chemin, const std::string& source) {
-    std::error_code erreur;
-    const auto etat = std::filesystem::symlink_status(chemin, erreur);
-    const bool absent = etat.type() == std::filesystem::file_type::not_found;
-    std::optional<std::string> precedent;
-    if (std::filesystem::is_regular_file(chemin, erreur)) precedent = LireOctets(chemin);
+    struct stat etat {};
+    std::filesystem::path cible = chemin;
+    mode_t droits = 0666;
+    if (stat(chemin.c_str(), &etat) == 0) {
+        if (!S_ISREG(etat.st_mode)) return false;
+        // The old source must be writable, as the user set it: a read-only
+        // file is left alone. O_NONBLOCK: nothing here may wait.
+        const int essai = open(chemin.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (essai < 0) return false;
+        const bool reguliere = fstat(essai, &etat) == 0 && S_ISREG(etat.st_mode);
+        close(essai);
+        if (!reguliere) return false;
+        droits = etat.st_mode & 07777;
+        std::error_code erreur;
+        cible = std::filesystem::canonical(chemin, erreur);
+        if (erreur) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    } else if (std::error_code erreur; std::filesystem::is_symlink(chemin, erreur)) {
+        // A link to a file yet to be made: the source is created there.
+        const std::filesystem::path vise = std::filesystem::read_symlink(chemin, erreur);
+        if (erreur) return false;
+        cible = vise.is_absolute() ? vise : chemin.parent_path() / vise;
+    }
 
-    if (EcrireOctets(chemin, source, precedent.has_value())) return true;
-
-    if (precedent)
-        EcrireOctets(chemin, *precedent, true);
-    else if (absent && std::filesystem::is_regular_file(chemin, erreur))
-        std::filesystem::remove(chemin, erreur);
-    return false;
+    const std::filesystem::path temporaire = NomTemporaire(cible);
+    if (!EcrireNouveau(temporaire, source, droits)) return false;
+    if (rename(temporaire.c_str(), cible.c_str()) != 0) {
+        unlink(temporaire.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // files are refused with the line named, never read past the chip's memory.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 #include <string>
@@ -147,6 +148,41 @@ TEST(LecteurHex, FichierAbsentOuIllisible) {
     } catch (const ErreurHex& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Kalvix.HEX, fichier tronqu\xE9", 0), 0u) << e.what();
     }
+}
+
+// What cannot be a 16F84 image is refused before it is read: a FIFO (reading
+// it would wait for a writer) and a file far larger than any image.
+TEST(LecteurHex, RefuseSansLeLireCeQuiNePeutPasEtreUneImage) {
+    test::DossierTemporaire dossier;
+    const std::filesystem::path tube = dossier / "Tube.HEX";
+    ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+    try {
+        LireFichierHex(tube);
+        ADD_FAILURE() << "FIFO acceptee";
+    } catch (const ErreurHex& e) {
+        EXPECT_EQ(std::string(e.what()), "Tube.HEX n'est pas un fichier ordinaire.");
+    }
+    const std::filesystem::path enorme = dossier / "Kalvix.HEX";
+    test::EcrireFichier(enorme, kFin);
+    std::filesystem::resize_file(enorme, 1ull << 30);  // sparse
+    try {
+        LireFichierHex(enorme);
+        ADD_FAILURE() << "fichier enorme accepte";
+    } catch (const ErreurHex& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Kalvix.HEX est trop grand (1073741824 octets) pour \xEAtre l'image d'un "
+                  "PIC16F84, qui tient en 262144 octets au plus.");
+    }
+}
+
+TEST(LecteurHex, UnMotEcritPlusieursFoisCompteUneFois) {
+    std::string texte;
+    for (int fois = 0; fois < 5; ++fois) {
+        texte += Enregistrement(0, 0, {0x05, 0x28, 0x06, 0x28});
+        texte += Enregistrement(0, 0, {0x05});  // low byte alone, again
+    }
+    texte += Enregistrement(0, 0x7FE, {0xFF, 0x3F}) + kFin;
+    EXPECT_EQ(LireHex(texte).motsProgrammeLus, 3u);
 }
 
 // Random damage to a real file: every outcome is a program image or an

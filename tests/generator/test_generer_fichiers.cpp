@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "generator/Assembleur.h"
@@ -15,6 +18,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/Gpasm.h"
 #include "support/InterpreteurPosix.h"
+#include "support/LimiteTailleFichiers.h"
 
 namespace kalvix {
 namespace {
@@ -58,27 +62,6 @@ class Immuable {
   private:
     fs::path chemin_;
     bool pose_ = false;
-};
-
-// Caps the size of the files this process writes, the way a full disk or a
-// quota would stop a write halfway; writes beyond the cap fail with EFBIG.
-class LimiteTailleFichiers {
-  public:
-    explicit LimiteTailleFichiers(rlim_t octets) {
-        ancienSignal_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &ancienne_);
-        rlimit limite = ancienne_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTailleFichiers() {
-        setrlimit(RLIMIT_FSIZE, &ancienne_);
-        signal(SIGXFSZ, ancienSignal_);
-    }
-
-  private:
-    rlimit ancienne_{};
-    sighandler_t ancienSignal_;
 };
 
 class GenererFichiersTest : public ::testing::Test {
@@ -190,7 +173,7 @@ TEST_F(GenererFichiersTest, WriteStoppedHalfwayPutsThePreviousSourceBack) {
     ScriptAsm("touch Kalvix.HEX\n");
     ResultatGeneration resultat;
     {
-        LimiteTailleFichiers limite(20000);  // the source is about 56 kB
+        test::LimiteTailleFichiers limite(20000);  // the source is about 56 kB
         resultat = Generer();
     }
     EXPECT_EQ(resultat, ResultatGeneration::EchecEcriture);
@@ -202,12 +185,82 @@ TEST_F(GenererFichiersTest, WriteStoppedHalfwayLeavesNoPartialSource) {
     ScriptAsm("touch Kalvix.HEX\n");
     ResultatGeneration resultat;
     {
-        LimiteTailleFichiers limite(20000);
+        test::LimiteTailleFichiers limite(20000);
         resultat = Generer();
     }
     EXPECT_EQ(resultat, ResultatGeneration::EchecEcriture);
     VerifierAvertissementSeul();
     EXPECT_FALSE(fs::exists(dossier / "Kalvix.ASM"));
+}
+
+// Opening a FIFO for writing would wait for a reader for ever; a socket or a
+// device is no place for a source either. Each gets the warning, at once.
+TEST_F(GenererFichiersTest, KalvixAsmThatIsNotARegularFileGivesTheWarningWithoutWaiting) {
+    auto commande = [](const char* texte) {
+        return [texte](const fs::path& ici) {
+            ASSERT_EQ(std::system(("cd '" + ici.string() + "' && " + texte).c_str()), 0);
+        };
+    };
+    auto socketUnix = [](const fs::path& ici) {
+        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        const std::string nom = (ici / "Kalvix.ASM").string();
+        ASSERT_LT(nom.size(), sizeof adresse.sun_path);
+        nom.copy(adresse.sun_path, nom.size());
+        ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+        close(s);
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> cas[] = {
+        {"FIFO", commande("mkfifo Kalvix.ASM")},
+        {"socket", socketUnix},
+        {"link to a device", commande("ln -s /dev/null Kalvix.ASM")},
+        {"link to a FIFO", commande("mkfifo tube && ln -s tube Kalvix.ASM")},
+    };
+    for (const auto& [nom, creer] : cas) {
+        SCOPED_TRACE(nom);
+        DossierTemporaire ici;
+        EcrireFichier(ici / "asm.bat", "touch Kalvix.HEX\n");
+        creer(ici.Chemin());
+        BoiteMessageEnregistree boitesIci;
+        InterpreteurPosix interpreteurIci;
+        EXPECT_EQ(GenererFichiers({}, boitesIci, interpreteurIci, ici.Chemin()),
+                  ResultatGeneration::EchecEcriture);
+        ASSERT_EQ(boitesIci.appels.size(), 1u);
+        EXPECT_EQ(boitesIci.appels[0].texte, kTexteEchec);
+        EXPECT_EQ(interpreteurIci.nombreExecutions, 0);
+        EXPECT_FALSE(fs::exists(ici / "Kalvix.HEX"));
+    }
+}
+
+TEST_F(GenererFichiersTest, LinkToARegularFileIsWrittenThrough) {
+    fs::create_directory(dossier / "ailleurs");
+    EcrireFichier(dossier / "ailleurs" / "source.asm", "ancien");
+    fs::create_symlink("ailleurs/source.asm", dossier / "Kalvix.ASM");
+    fs::create_symlink("ailleurs/nouveau.asm", dossier / "Lien.ASM");
+    ScriptAsm("touch Kalvix.HEX\n");
+    EXPECT_EQ(Generer(), ResultatGeneration::HexDisponible);
+    EXPECT_TRUE(fs::is_symlink(dossier / "Kalvix.ASM"));
+    EXPECT_EQ(LireFichier(dossier / "ailleurs" / "source.asm"), GenererSource({}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "ailleurs"), {}), 1);
+}
+
+// The previous source is kept by writing the new one beside it, never by
+// reading it: a huge one costs nothing, and survives a failed write.
+TEST_F(GenererFichiersTest, HugePreviousSourceIsNeitherReadNorLost) {
+    const fs::path source = dossier / "Kalvix.ASM";
+    EcrireFichier(source, "ANCIEN");
+    fs::resize_file(source, 1ull << 30);  // sparse
+    ScriptAsm("touch Kalvix.HEX\n");
+    {
+        test::LimiteTailleFichiers limite(20000);
+        EXPECT_EQ(Generer(), ResultatGeneration::EchecEcriture);
+    }
+    EXPECT_EQ(fs::file_size(source), 1ull << 30);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier.Chemin()), {}), 2);
+    boites.appels.clear();
+    EXPECT_EQ(Generer(), ResultatGeneration::HexDisponible);
+    EXPECT_EQ(LireFichier(source), GenererSource({}));
 }
 
 TEST_F(GenererFichiersTest, SourceGoneBeforeTheAssemblerStepRunsNothing) {

@@ -3,8 +3,6 @@
 // The real store and the real file writer are used throughout.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +14,7 @@
 #include "config/MagasinFichiers.h"
 #include "config/StockageParametres.h"
 #include "support/DossierTemporaire.h"
+#include "support/LimiteTailleFichiers.h"
 #include "tests/ui/AideTestsUi.h"
 #include "ui/TForm1.h"
 
@@ -23,26 +22,6 @@ namespace kalvix {
 namespace {
 
 namespace fs = std::filesystem;
-
-// While it lives, files of this process cannot grow past `octets`: writes
-// fail with EFBIG as on a full disk (the limit binds root as well).
-class LimiteTailleFichiers {
-  public:
-    explicit LimiteTailleFichiers(rlim_t octets) {
-        getrlimit(RLIMIT_FSIZE, &ancienne_);
-        ancienSignal_ = signal(SIGXFSZ, SIG_IGN);
-        const rlimit nouvelle{octets, ancienne_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nouvelle);
-    }
-    ~LimiteTailleFichiers() {
-        setrlimit(RLIMIT_FSIZE, &ancienne_);
-        signal(SIGXFSZ, ancienSignal_);
-    }
-
-  private:
-    rlimit ancienne_{};
-    sighandler_t ancienSignal_;
-};
 
 void AttendreAffiche(TForm1& fenetre) {
     fenetre.show();
@@ -64,7 +43,7 @@ TEST(FermetureSure, DisquePleinLaisseLesAnciensParametresEtLaFenetreOuverte) {
     test::Controle<QSlider>(fenetre, "TBhauteur")->setValue(9);
     QSignalSpy fermee(&fenetre, &TForm1::fermee);
     {
-        LimiteTailleFichiers limite(100);
+        test::LimiteTailleFichiers limite(100);
         test::RepondeurBoites repondeur;
         fenetre.close();
         ASSERT_EQ(repondeur.boites.size(), 1u);
