@@ -1,10 +1,9 @@
 #include "ui/Aide.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
+#include <system_error>
+#include <vector>
 
 #include "ui/VisionneuseAide.h"
 
@@ -12,7 +11,7 @@ namespace kalvix {
 
 namespace {
 
-const QString kNomFichierAide = QStringLiteral("kalvix.hlp");
+constexpr const char* kNomFichierAide = "kalvix.hlp";
 
 VisionneuseAide* VisionneuseDe(QWidget* proprietaire) {
     if (proprietaire == nullptr) {
@@ -31,13 +30,19 @@ VisionneuseAide* VisionneuseDe(QWidget* proprietaire) {
 
 }  // namespace
 
-QString CheminFichierAide() {
-    const QStringList dossiers = {QDir::currentPath(), QCoreApplication::applicationDirPath()};
-    for (const QString& dossier : dossiers) {
-        const QFileInfo fichier(QDir(dossier), kNomFichierAide);
-        if (fichier.isFile() && fichier.isReadable()) return fichier.absoluteFilePath();
+std::filesystem::path CheminFichierAide() {
+    std::error_code erreur;
+    std::vector<std::filesystem::path> dossiers;
+    // The working folder's name as the system gives it: bytes, never decoded.
+    const auto travail = std::filesystem::current_path(erreur);
+    if (!erreur) dossiers.push_back(travail);
+    const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+    if (!erreur) dossiers.push_back(programme.parent_path());
+    for (const auto& dossier : dossiers) {
+        const std::filesystem::path fichier = dossier / kNomFichierAide;
+        if (std::filesystem::is_regular_file(fichier, erreur)) return fichier;
     }
-    return QString();
+    return {};
 }
 
 void OuvrirAide(QWidget* proprietaire) {

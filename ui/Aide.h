@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <filesystem>
 
 class QWidget;
 
@@ -13,7 +13,8 @@ namespace kalvix {
 void OuvrirAide(QWidget* proprietaire);
 
 // Where the help file is: the working folder first, then the program's own
-// folder. Empty when neither holds it.
-QString CheminFichierAide();
+// folder. Empty when neither holds it. Paths stay bytes: a folder named in any
+// encoding is searched like another.
+std::filesystem::path CheminFichierAide();
 
 }  // namespace kalvix

@@ -4,9 +4,9 @@
 // links and opens web links in the desktop's browser.
 
 #include <QDialog>
-#include <QString>
+#include <filesystem>
 
-class QTextBrowser;
+#include "ui/NavigateurAide.h"
 
 namespace kalvix {
 
@@ -17,12 +17,12 @@ class VisionneuseAide : public QDialog {
 
     // Shows the file from its top, the contents page, or says that it is
     // missing when `chemin` is empty or cannot be read.
-    void AfficherSommaire(const QString& chemin);
+    void AfficherSommaire(const std::filesystem::path& chemin);
 
-    QTextBrowser* navigateur() const { return navigateur_; }
+    NavigateurAide* navigateur() const { return navigateur_; }
 
   private:
-    QTextBrowser* navigateur_;
+    NavigateurAide* navigateur_;
 };
 
 }  // namespace kalvix

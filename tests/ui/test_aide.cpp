@@ -2,17 +2,21 @@
 // owner, and a clear message when the file is missing.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
 #include <QWidget>
+#include <filesystem>
 
 #include "tests/ui/AideTestsUi.h"
 #include "ui/Aide.h"
+#include "ui/NavigateurAide.h"
 #include "ui/VisionneuseAide.h"
 
 namespace kalvix {
@@ -39,7 +43,7 @@ VisionneuseAide* VisionneuseDe(QWidget& proprietaire) {
 TEST(Aide, OuvreLeSommaireDuFichierDuDossierDeTravailUneFenetreParProprietaire) {
     DossierDeTravail travail;
     ASSERT_TRUE(QFile::copy(kAideDuDepot, travail / "kalvix.hlp"));
-    EXPECT_EQ(CheminFichierAide(), travail / "kalvix.hlp");
+    EXPECT_EQ(CheminFichierAide(), std::filesystem::current_path() / "kalvix.hlp");
 
     QWidget proprietaire;
     OuvrirAide(&proprietaire);
@@ -70,7 +74,7 @@ TEST(Aide, OuvreLeSommaireDuFichierDuDossierDeTravailUneFenetreParProprietaire) 
 
 TEST(Aide, DitQueLeFichierEstIntrouvable) {
     DossierDeTravail travail;  // empty; nor is there one beside the test program
-    EXPECT_TRUE(CheminFichierAide().isEmpty());
+    EXPECT_TRUE(CheminFichierAide().empty());
 
     QWidget proprietaire;
     OuvrirAide(&proprietaire);
@@ -84,6 +88,58 @@ TEST(Aide, DitQueLeFichierEstIntrouvable) {
     ASSERT_TRUE(QFile::copy(kAideDuDepot, travail / "kalvix.hlp"));
     OuvrirAide(&proprietaire);
     EXPECT_TRUE(visionneuse->navigateur()->toPlainText().startsWith(QStringLiteral("Kalvix")));
+}
+
+TEST(Aide, DossierDeTravailNommeEnLatin1) {
+    test::DossierTemporaire racine;
+    const std::filesystem::path dossier = racine.Chemin() / std::string("Caf\xE9");
+    std::filesystem::create_directory(dossier);
+    std::filesystem::copy_file(KALVIX_SOURCE_DIR "/assets/kalvix.hlp", dossier / "kalvix.hlp");
+    test::DossierCourant courant(dossier);
+    QWidget proprietaire;
+    OuvrirAide(&proprietaire);
+    VisionneuseAide* visionneuse = VisionneuseDe(proprietaire);
+    ASSERT_NE(visionneuse, nullptr);
+    EXPECT_TRUE(visionneuse->navigateur()->toPlainText().startsWith(QStringLiteral("Kalvix")));
+}
+
+// What the help file points at is loaded only from its own folder, only
+// regular files of a bounded size: F1 never freezes or reads elsewhere.
+TEST(Aide, NeChargeQueLesFichiersOrdinairesDuDossierDeLAide) {
+    test::DossierTemporaire racine;
+    const std::filesystem::path dossier = racine.Chemin() / "aide";
+    std::filesystem::create_directories(dossier / "images");
+    test::EcrireFichier(racine / "dehors.png", "secret");
+    QImage bon(7, 5, QImage::Format_RGB32);
+    bon.fill(Qt::red);
+    ASSERT_TRUE(bon.save(QFile::decodeName((dossier / "images" / "bon.png").c_str()), "PNG"));
+    std::filesystem::create_symlink("../../dehors.png", dossier / "images" / "lien.png");
+    ASSERT_EQ(mkfifo((dossier / "tube.png").c_str(), 0600), 0);
+    std::filesystem::path gros = dossier / "gros.png";
+    test::EcrireFichier(gros, "x");
+    std::filesystem::resize_file(gros, NavigateurAide::kTailleMaxRessource + 1);
+    test::EcrireFichier(dossier / "kalvix.hlp",
+                        "<html><body><p>Kalvix</p><img src=\"/dev/zero\"><img src=\"tube.png\">"
+                        "<img src=\"images/bon.png\"></body></html>");
+    test::DossierCourant courant(dossier);
+
+    QWidget proprietaire;
+    OuvrirAide(&proprietaire);  // returns: neither /dev/zero nor the FIFO holds it
+    NavigateurAide* navigateur = VisionneuseDe(proprietaire)->navigateur();
+    EXPECT_TRUE(navigateur->toPlainText().startsWith(QStringLiteral("Kalvix")));
+
+    const auto charge = [&](const char* adresse) {
+        return navigateur
+            ->loadResource(QTextDocument::ImageResource, QUrl(QString::fromUtf8(adresse)))
+            .value<QImage>()
+            .size();
+    };
+    EXPECT_EQ(charge("images/bon.png"), QSize(7, 5));
+    for (const char* refuse : {"/dev/zero", "file:///dev/zero", "tube.png", "gros.png",
+                               "../dehors.png", "images/../../dehors.png", "images/lien.png",
+                               "file:///etc/passwd", "http://example.org/x.png", "images"}) {
+        EXPECT_EQ(charge(refuse), QSize(1, 1)) << refuse;  // an empty picture
+    }
 }
 
 TEST(Aide, ChaqueLienDuFichierMeneAUneSectionQuiExiste) {

@@ -3,6 +3,7 @@
 // the window's own menu and the emulated screen.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -231,6 +232,33 @@ TEST_F(Commandes, GenererSourceImpossibleAvertitEtNeLancePasAsmBat) {
     EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Warning);
     EXPECT_EQ(repondeur.boites[0].boutons, QMessageBox::Ok);
     EXPECT_FALSE(std::filesystem::exists(dossier / "lance.txt"));
+}
+
+// A working folder named in Latin-1: asm.bat runs there all the same; a FIFO
+// named Kalvix.ASM gets the warning at once instead of freezing the window.
+TEST_F(Commandes, GenererDansUnDossierLatin1PuisSurUneFifo) {
+    test::DossierTemporaire racine;
+    const std::filesystem::path dossier = racine.Chemin() / std::string("Caf\xE9");
+    std::filesystem::create_directory(dossier);
+    test::EcrireFichier(dossier / "asm.bat", "pwd > ici.txt\ntouch Kalvix.HEX\n");
+    test::DossierCourant courant(dossier);
+    {
+        test::RepondeurBoites repondeur;
+        QTest::mouseClick(Controle<QPushButton>("BoutonGenerer"), Qt::LeftButton);
+        ASSERT_EQ(repondeur.boites.size(), 1u);
+        EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Information);
+    }
+    EXPECT_EQ(test::LireFichier(dossier / "ici.txt"),
+              std::filesystem::canonical(dossier).string() + "\n");
+
+    std::filesystem::remove(dossier / "Kalvix.ASM");
+    std::filesystem::remove(dossier / "Kalvix.HEX");
+    ASSERT_EQ(mkfifo((dossier / "Kalvix.ASM").c_str(), 0600), 0);
+    test::RepondeurBoites repondeur;
+    QTest::mouseClick(Controle<QPushButton>("BoutonGenerer"), Qt::LeftButton);
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Warning);
+    EXPECT_FALSE(std::filesystem::exists(dossier / "Kalvix.HEX"));
 }
 
 TEST_F(Commandes, MenuDeLaFenetreEtEcranEmuleUnique) {
