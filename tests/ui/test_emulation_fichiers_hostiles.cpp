@@ -1,0 +1,36 @@
+// The emulated screen given a Kalvix.HEX that cannot be a 16F84 image: a FIFO
+// (reading it would wait for a writer) and a huge file are named at once.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/DossierTemporaire.h"
+#include "ui/FenetreEmulation.h"
+
+namespace kalvix {
+namespace {
+
+TEST(FenetreEmulation, FifoOuFichierEnormeNommesSansAttendre) {
+    test::DossierTemporaire dossier;
+    const std::filesystem::path hex = dossier / "Kalvix.HEX";
+    ASSERT_EQ(mkfifo(hex.c_str(), 0600), 0);
+    FenetreEmulation fenetre(dossier.Chemin());
+    fenetre.show();
+    fenetre.Recharger();
+    EXPECT_FALSE(fenetre.EnMarche());
+    EXPECT_EQ(fenetre.TexteEtat(), QStringLiteral("Kalvix.HEX n'est pas un fichier ordinaire."));
+
+    std::filesystem::remove(hex);
+    test::EcrireFichier(hex, ":00000001FF\r\n");
+    std::filesystem::resize_file(hex, 1ull << 30);  // sparse
+    fenetre.Recharger();
+    EXPECT_FALSE(fenetre.EnMarche());
+    EXPECT_TRUE(fenetre.TexteEtat().startsWith(
+        QStringLiteral("Kalvix.HEX est trop grand (1073741824 octets)")))
+        << fenetre.TexteEtat().toStdString();
+}
+
+}  // namespace
+}  // namespace kalvix
