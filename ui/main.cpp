@@ -4,7 +4,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
+#include "cli/LigneCommande.h"
 #include "ui/TForm1.h"
 #include "ui/Windows1252.h"
 
@@ -38,6 +40,11 @@ class QuitterApresAffichage : public QObject {
 int main(int argc, char** argv) {
     QElapsedTimer chrono;
     chrono.start();
+    // The command line runs before any QApplication exists: no display needed.
+    const kalvix::IssueLigneCommande ligneCommande =
+        kalvix::TraiterLigneCommande(argc, argv, std::cout, std::cerr);
+    if (!ligneCommande.ouvrirFenetre) return ligneCommande.statut;
+    [[maybe_unused]] const bool depuisMenu = ligneCommande.depuisMenu;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));
     // The program ends when the main window has closed (after saving or
