@@ -62,6 +62,11 @@ class ReponseDialogue {
               titre = dialogue->windowTitle();
               filtres = dialogue->nameFilters();
               dialogue->selectFile(Nom(fichier));
+              dialogue->grab().save(test::DossierCaptures() + QStringLiteral("/dialogue-") +
+                                    (dialogue->acceptMode() == QFileDialog::AcceptSave
+                                         ? QStringLiteral("enregistrer")
+                                         : QStringLiteral("ouvrir")) +
+                                    QStringLiteral("-configuration.png"));
               static_cast<QDialog*>(dialogue)->accept();  // as the Open or Save button
           }) {}
     bool Faite() const { return action_.Faite(); }
@@ -98,7 +103,8 @@ TEST(Configuration, ChaqueFichierDeLaTableParLaFenetre) {
         ASSERT_EQ(repondeur.boites.size(), 1u) << cas.nom;
         const QString texte = repondeur.boites[0].texte;
         EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Critical);
-        EXPECT_TRUE(texte.startsWith(QStringLiteral("Configuration non ouverte ; rien n'a changé.")))
+        EXPECT_TRUE(
+            texte.startsWith(QStringLiteral("Configuration non ouverte ; rien n'a changé.")))
             << texte.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral("Fichier '") + Nom(fichier) + "'")) << cas.nom;
         for (const std::string& morceau : cas.erreur)
@@ -222,7 +228,8 @@ TEST(Configuration, EnregistrementImpossibleSignaleEtLaisseLAncienFichier) {
     test::DossierTemporaire dossier;
     fs::create_directory(dossier / "dossier.kalvix");
     TForm1 fenetre;
-    for (const fs::path& fichier : {dossier / "absent" / "club.kalvix", dossier / "dossier.kalvix"}) {
+    for (const fs::path& fichier :
+         {dossier / "absent" / "club.kalvix", dossier / "dossier.kalvix"}) {
         test::RepondeurBoites repondeur;
         EXPECT_FALSE(fenetre.EnregistrerConfiguration(fichier));
         ASSERT_EQ(repondeur.boites.size(), 1u);
