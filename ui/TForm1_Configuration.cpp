@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <exception>
 
@@ -152,7 +153,9 @@ void TForm1::dropEvent(QDropEvent* evenement) {
         return;
     }
     evenement->acceptProposedAction();
-    OuvrirConfiguration(fichier);
+    // Once the drop is over: the drag's source is not kept waiting while an
+    // error box is open.
+    QTimer::singleShot(0, this, [this, fichier] { OuvrirConfiguration(fichier); });
 }
 
 }  // namespace kalvix

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     const kalvix::IssueLigneCommande ligneCommande =
         kalvix::TraiterLigneCommande(argc, argv, std::cout, std::cerr);
     if (!ligneCommande.ouvrirFenetre) return ligneCommande.statut;
+    // Started by the desktop's menu entry (--depuis-menu): the start-up folder depends on it.
     [[maybe_unused]] const bool depuisMenu = ligneCommande.depuisMenu;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));

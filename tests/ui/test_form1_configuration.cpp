@@ -210,6 +210,7 @@ TEST(Configuration, UnFichierKalvixDeposeSurLaFenetreSOuvrePasSurUneBoiteMessage
         if (!entree.isAccepted()) return false;
         QDropEvent depot(QPointF(place), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&fenetre, &depot);
+        QCoreApplication::processEvents();  // the file opens once the drop is over
         return depot.isAccepted();
     };
     const QPoint surBoite = Controle<QLineEdit>(fenetre, "EditMessage3")->geometry().center();
