@@ -248,16 +248,17 @@ TEST_F(Generer, DossierAbsentOuFichierEndommageSortEnDeuxSansRienEcrire) {
 #ifdef KALVIX_PROGRAMME
 // The real program, with no display of any kind and its own settings folder:
 // runs `arguments` in `dossier`, standard output and error kept apart.
-Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string> arguments) {
+// `environnement`: NAME=VALUE pairs added for this run.
+Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string> arguments,
+                      const std::vector<std::string>& environnement = {}) {
     fs::create_directories(dossier / "config");
     std::vector<std::string> commande = {
-        "/bin/sh",
-        "-c",
+        "/bin/sh", "-c",
         "d=$1; shift; exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
         "XDG_CONFIG_HOME=\"$d/config\" HOME=\"$d/config\" \"$@\" >\"$d/sortie\" 2>\"$d/erreurs\"",
-        "sh",
-        dossier.Chemin().string(),
-        KALVIX_PROGRAMME};
+        "sh", dossier.Chemin().string()};
+    commande.insert(commande.end(), environnement.begin(), environnement.end());
+    commande.push_back(KALVIX_PROGRAMME);
     commande.insert(commande.end(), arguments.begin(), arguments.end());
     OptionsExecution options;
     options.dossier = dossier.Chemin();
@@ -297,6 +298,16 @@ TEST(ProgrammeSansAffichage, SourceGenererEtErreurs) {
     EXPECT_EQ(LancerProgramme(dossier, {"--aide"}).statut, 0);
     // The settings store is neither read nor written.
     EXPECT_TRUE(fs::is_empty(dossier / "config"));
+}
+TEST(ProgrammeSansAffichage, DepuisMenuOuvreLaFenetreCommeAujourdHui) {
+    DossierTemporaire dossier;
+    // The window needs a display: the offscreen one here. It quits at once,
+    // without saving, after its first painting.
+    const Issue issue =
+        LancerProgramme(dossier, {"--depuis-menu"},
+                        {"QT_QPA_PLATFORM=offscreen", "KALVIX_QUITTER_APRES_AFFICHAGE=1"});
+    EXPECT_EQ(issue.statut, 0) << issue.erreurs;
+    EXPECT_TRUE(issue.sortie.starts_with("premier affichage: ")) << issue.sortie;
 }
 #endif
 
