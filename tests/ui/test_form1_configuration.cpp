@@ -132,6 +132,22 @@ TEST(Configuration, LOrigineResteDansLEcranEtSansOrigineLaFenetreNeBougePas) {
     ASSERT_TRUE(fenetre.OuvrirConfiguration(dossier / "messages.kalvix"));
     EXPECT_EQ(fenetre.pos(), QPoint(30, 40));
     EXPECT_EQ(Controle<QLineEdit>(fenetre, "EditMessage1")->text(), QStringLiteral("ABC"));
+
+    // The error box of a damaged file, as the user sees it.
+    EcrireFichier(dossier / "abîmé.kalvix",
+                  "KALVIX-MAGASIN 1\n\"Message_1\"=\"A\"\n\"Hauteur_lettres\"=\"4\"\n");
+    QString texte;
+    test::ActionSurModale capture([&texte](QWidget* boite) {
+        boite->grab().save(test::DossierCaptures() + QStringLiteral("/erreur-configuration.png"));
+        texte = qobject_cast<QMessageBox*>(boite)->text();
+        qobject_cast<QMessageBox*>(boite)->accept();
+    });
+    EXPECT_FALSE(fenetre.OuvrirConfiguration(dossier / "abîmé.kalvix"));
+    EXPECT_TRUE(capture.Faite());
+    EXPECT_TRUE(
+        texte.contains(QStringLiteral("abîmé.kalvix', ligne 3 : valeur 'Hauteur_lettres' "
+                                      ": type incorrect (entier attendu, chaîne trouvée)")))
+        << texte.toStdString();
 }
 
 // Window -> file -> window, through the menu's shortcuts and file dialogs;
