@@ -277,6 +277,7 @@ ContenuFichierValeurs LireFichierValeurs(std::string_view octets) {
             continue;
         }
         contenu.valeurs.push_back(std::move(*lue.valeur));
+        contenu.lignes.push_back(numero);
     }
     if (numero == 0) contenu.anomalies.push_back({0, "fichier vide"});
     if (lignesNonDetaillees > 0)

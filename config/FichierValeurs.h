@@ -44,6 +44,7 @@ struct AnomalieFichier {
 
 struct ContenuFichierValeurs {
     std::vector<ValeurStockee> valeurs;  // in file order, names unique
+    std::vector<std::size_t> lignes;     // the line of each value, in the same order
     std::vector<AnomalieFichier> anomalies;
 };
 

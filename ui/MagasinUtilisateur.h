@@ -4,10 +4,15 @@
 
 #include <memory>
 
+#include "config/EcrivainFichier.h"
 #include "config/MagasinCles.h"
 
 namespace kalvix {
 
 std::unique_ptr<MagasinCles> OuvrirMagasinUtilisateur();
+
+// How the program replaces a file whole (the settings store's commits, the
+// configuration files): synced to disk before it takes the old one's place.
+std::shared_ptr<EcrivainFichier> EcrivainUtilisateur();
 
 }  // namespace kalvix

@@ -128,6 +128,7 @@ TForm1::TForm1(QWidget* parent)
     CreerControles();
     CreerBarreEtat();
     FixerOrdreTabulation();
+    CreerActionsConfiguration();
     FormCreate();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -16,10 +17,12 @@
 #include "preview/Apercu.h"
 #include "ui/FenetreEmulation.h"
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QSlider;
 class QStatusBar;
@@ -64,8 +67,17 @@ class TForm1 : public QWidget {
     // Shows the emulated board's screen (one window, raised when already open).
     void CommandeEcranEmule();
     // The window's own menu (right click where no control has a menu of its
-    // own): the emulated screen and the purge command.
+    // own): the emulated screen, the configuration files and the purge command.
     QMenu* CreerMenuFenetre();
+
+    // Configuration files (*.kalvix): the two commands ask for a file, then
+    // open or save it. Opening applies the file as the start-up applies the
+    // stored settings; a file that cannot be opened or saved is reported and
+    // changes nothing. True when done.
+    void CommandeOuvrirConfiguration();
+    void CommandeEnregistrerConfiguration();
+    bool OuvrirConfiguration(const std::filesystem::path& fichier);
+    bool EnregistrerConfiguration(const std::filesystem::path& fichier);
 
     // Opens the help; replaceable so that tests can watch it.
     std::function<void(QWidget*)> ouvrirAide;
@@ -89,12 +101,19 @@ class TForm1 : public QWidget {
     void paintEvent(QPaintEvent* evenement) override;
     void contextMenuEvent(QContextMenuEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // A *.kalvix file dropped onto the window opens it (not onto a message box).
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dragMoveEvent(QDragMoveEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
 
   private:
     void CreerControles();
     void CreerBarreEtat();
     void FixerOrdreTabulation();
     void FormCreate();
+    void CreerActionsConfiguration();
+    // The *.kalvix file a drag brings at `position`, or nothing.
+    std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
     void AppliquerParametres(const ParametresOsd& parametres);
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
@@ -144,6 +163,9 @@ class TForm1 : public QWidget {
     std::unique_ptr<Bip> bip_;
     std::unique_ptr<TForm2> schema_;
     QPointer<FenetreEmulation> ecranEmule_;
+    QAction* actionOuvrirConfiguration_ = nullptr;
+    QAction* actionEnregistrerConfiguration_ = nullptr;
+    QString dossierConfigurations_;  // where the file dialogs open next
 };
 
 }  // namespace kalvix

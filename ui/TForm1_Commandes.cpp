@@ -99,6 +99,9 @@ QMenu* TForm1::CreerMenuFenetre() {
     menu->addAction(QStringLiteral("Écran émulé de la carte..."), this,
                     [this] { Proteger(&TForm1::CommandeEcranEmule); });
     menu->addSeparator();
+    menu->addAction(actionOuvrirConfiguration_);
+    menu->addAction(actionEnregistrerConfiguration_);
+    menu->addSeparator();
     menu->addAction(QStringLiteral("P&urger le registre et quitter"), this,
                     [this] { Proteger(&TForm1::CommandePurger); });
     return menu;

@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
+#include "cli/LigneCommande.h"
 #include "ui/TForm1.h"
 #include "ui/Windows1252.h"
 
@@ -42,6 +44,12 @@ int main(int argc, char** argv) {
     // A file-size limit makes a write fail (EFBIG) rather than end the
     // program: the save then reports it and keeps the window open.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The command line runs before any QApplication exists: no display needed.
+    const kalvix::IssueLigneCommande ligneCommande =
+        kalvix::TraiterLigneCommande(argc, argv, std::cout, std::cerr);
+    if (!ligneCommande.ouvrirFenetre) return ligneCommande.statut;
+    // Started by the desktop's menu entry (--depuis-menu): the start-up folder depends on it.
+    [[maybe_unused]] const bool depuisMenu = ligneCommande.depuisMenu;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));
     // The program ends when the main window has closed (after saving or

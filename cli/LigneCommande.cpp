@@ -1,0 +1,210 @@
+#include "cli/LigneCommande.h"
+
+#include <clocale>
+#include <cstdint>
+#include <exception>
+#include <string_view>
+#include <system_error>
+
+#include "cli/TexteTerminal.h"
+#include "config/CheminLisible.h"
+#include "config/FichierConfiguration.h"
+#include "generator/ExecuteurPosix.h"
+#include "generator/GenererFichiers.h"
+#include "preview/FiltreMessage.h"
+
+namespace kalvix {
+
+namespace {
+
+using Action = CommandeKalvix::Action;
+
+// No screen on the command line: the origin is only kept from being negative.
+constexpr int32_t kEcranSansLimite = INT32_MAX;
+
+CommandeKalvix Erreur(std::string texte) {
+    CommandeKalvix commande;
+    commande.action = Action::Erreur;
+    commande.erreur = std::move(texte);
+    return commande;
+}
+
+// The configuration as opening it in the window gives it: first-run values
+// for what the file does not hold, texts filtered as typing filters them.
+ParametresOsd LireParametres(const std::filesystem::path& fichier) {
+    ParametresOsd parametres =
+        LireConfiguration(fichier, ParametresOsd{}, kEcranSansLimite, kEcranSansLimite);
+    parametres.messageDefilant = FiltrerMessage(parametres.messageDefilant);
+    for (std::string& message : parametres.messages) message = FiltrerMessage(message);
+    return parametres;
+}
+
+void Signaler(std::ostream& erreurs, std::string_view texte) {
+    EcrireTexte(erreurs, "kalvix : " + std::string(texte) + "\n");
+    erreurs.flush();
+}
+
+}  // namespace
+
+CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments) {
+    CommandeKalvix commande;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto suivant = [&]() -> const std::string* {
+            return i + 1 < arguments.size() ? &arguments[++i] : nullptr;
+        };
+        auto action = [&](Action nouvelle) {
+            if (commande.action != Action::Fenetre && commande.action != nouvelle) return false;
+            commande.action = nouvelle;
+            return true;
+        };
+        if (option == "--generer" || option == "--source") {
+            const Action nouvelle = option == "--generer" ? Action::Generer : Action::Source;
+            if (!action(nouvelle) || !commande.fichier.empty())
+                return Erreur("une seule commande \xE0 la fois");
+            const std::string* fichier = suivant();
+            if (fichier == nullptr || fichier->empty())
+                return Erreur("l'option " + option + " attend un fichier de configuration");
+            commande.fichier = *fichier;
+        } else if (option == "--dossier") {
+            const std::string* dossier = suivant();
+            if (dossier == nullptr || dossier->empty())
+                return Erreur("l'option --dossier attend un dossier");
+            if (commande.dossierDonne)
+                return Erreur(
+                    "l'option --dossier est donn\xE9"
+                    "e deux fois");
+            commande.dossier = *dossier;
+            commande.dossierDonne = true;
+        } else if (option == "--aide" || option == "--help" || option == "-h") {
+            if (!action(Action::Aide)) return Erreur("une seule commande \xE0 la fois");
+        } else if (option == "--version") {
+            if (!action(Action::Version)) return Erreur("une seule commande \xE0 la fois");
+        } else if (option == "--depuis-menu") {
+            commande.depuisMenu = true;
+        } else if (option.starts_with('-')) {
+            return Erreur("option inconnue : " + option);
+        } else {
+            return Erreur("argument inattendu : " + option);
+        }
+    }
+    if (commande.dossierDonne && commande.action != Action::Generer)
+        return Erreur("l'option --dossier ne va qu'avec --generer");
+    if (commande.depuisMenu && commande.action != Action::Fenetre)
+        return Erreur("l'option --depuis-menu ne va qu'avec la fen\xEAtre");
+    return commande;
+}
+
+std::string UsageCourt() {
+    return "Usage : kalvix [--depuis-menu]\n"
+           "        kalvix --generer FICHIER.kalvix [--dossier DOSSIER]\n"
+           "        kalvix --source FICHIER.kalvix\n"
+           "        kalvix --aide | --version\n";
+}
+
+std::string Aide() {
+    return "Kalvix : configuration de l'incrustateur de texte vid\xE9o (PIC16F84).\n"
+           "\n" +
+           UsageCourt() +
+           "\n"
+           "Sans option, la fen\xEAtre du programme s'ouvre.\n"
+           "  --generer FICHIER.kalvix  \xE9"
+           "crit Kalvix.ASM pour cette configuration dans le\n"
+           "                            dossier, y lance asm.bat (/bin/sh asm.bat) et attend\n"
+           "                            sa fin, sans fen\xEAtre\n"
+           "  --dossier DOSSIER         le dossier de --generer (par d\xE9"
+           "faut : le dossier\n"
+           "                            courant)\n"
+           "  --source FICHIER.kalvix   \xE9"
+           "crit la source Kalvix.ASM sur la sortie standard,\n"
+           "                            sans rien lancer\n"
+           "  --depuis-menu             la fen\xEAtre, lanc\xE9"
+           "e depuis le menu du bureau\n"
+           "  --aide                    cette aide\n"
+           "  --version                 la version du programme\n"
+           "\n"
+           "Un fichier de configuration s'enregistre depuis la fen\xEAtre (clic droit,\n"
+           "\"Enregistrer la configuration sous...\").\n"
+           "\n"
+           "Codes de sortie :\n"
+           "  0  un nouveau Kalvix.HEX est l\xE0 (--generer) ; la commande a r\xE9ussi\n"
+           "  1  pas de nouveau Kalvix.HEX (--generer) ; sortie standard inutilisable\n"
+           "     (--source)\n"
+           "  2  option inconnue, fichier de configuration illisible ou endommag\xE9,\n"
+           "     dossier introuvable\n";
+}
+
+std::string Version() { return "kalvix 1.0 (janvier 2005)\n"; }
+
+int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::ostream& erreurs) {
+    switch (commande.action) {
+        case Action::Fenetre:
+            return kSortieReussie;
+        case Action::Erreur:
+            Signaler(erreurs, commande.erreur);
+            EcrireTexte(erreurs, UsageCourt() + "Aide : kalvix --aide\n");
+            return kSortieEntreeInvalide;
+        case Action::Aide:
+            EcrireTexte(sortie, Aide());
+            return kSortieReussie;
+        case Action::Version:
+            EcrireTexte(sortie, Version());
+            return kSortieReussie;
+        case Action::Source:
+        case Action::Generer:
+            break;
+    }
+
+    if (commande.action == Action::Generer) {
+        std::error_code erreur;
+        if (!std::filesystem::is_directory(commande.dossier, erreur)) {
+            Signaler(erreurs, "Dossier '" + CheminLisible(commande.dossier) + "' : introuvable");
+            return kSortieEntreeInvalide;
+        }
+    }
+    ParametresOsd parametres;
+    try {
+        parametres = LireParametres(commande.fichier);
+    } catch (const std::exception& erreur) {
+        Signaler(erreurs, erreur.what());
+        return kSortieEntreeInvalide;
+    }
+
+    if (commande.action == Action::Source) {
+        const std::string source = GenererSource(parametres);
+        sortie.write(source.data(), static_cast<std::streamsize>(source.size()));
+        sortie.flush();
+        if (!sortie) {
+            Signaler(erreurs,
+                     "\xE9"
+                     "criture impossible de la source sur la sortie standard");
+            return kSortieSansHex;
+        }
+        return kSortieReussie;
+    }
+
+    BoiteMessageTerminal boite(sortie, erreurs);
+    ExecuteurPosix interpreteur;
+    const ResultatGeneration resultat =
+        GenererFichiers(parametres, boite, interpreteur, commande.dossier);
+    return resultat == ResultatGeneration::HexDisponible ? kSortieReussie : kSortieSansHex;
+}
+
+IssueLigneCommande TraiterLigneCommande(int argc, const char* const* argv, std::ostream& sortie,
+                                        std::ostream& erreurs) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    const CommandeKalvix commande = AnalyserArguments(arguments);
+    IssueLigneCommande issue;
+    if (commande.action == Action::Fenetre) {
+        issue.ouvrirFenetre = true;
+        issue.depuisMenu = commande.depuisMenu;
+        return issue;
+    }
+    // System messages (a missing file...) in the user's language.
+    std::setlocale(LC_ALL, "");
+    issue.statut = ExecuterCommande(commande, sortie, erreurs);
+    return issue;
+}
+
+}  // namespace kalvix

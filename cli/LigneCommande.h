@@ -1,0 +1,59 @@
+#pragma once
+// The program's command line. With no option (or only --depuis-menu) the
+// window starts; the other options run without any window or display and
+// never touch the settings store:
+//
+//   kalvix --generer FICHIER.kalvix [--dossier DOSSIER]
+//   kalvix --source FICHIER.kalvix
+//   kalvix --aide | --version
+//
+// Exit statuses: 0 a new Kalvix.HEX is there (--generer) or the command
+// succeeded; 1 no new Kalvix.HEX, or the source could not be written out;
+// 2 bad input (unknown option, unreadable or damaged configuration file,
+// missing folder), with a French message on standard error.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kalvix {
+
+inline constexpr int kSortieReussie = 0;
+inline constexpr int kSortieSansHex = 1;
+inline constexpr int kSortieEntreeInvalide = 2;
+
+struct CommandeKalvix {
+    enum class Action { Fenetre, Generer, Source, Aide, Version, Erreur };
+    Action action = Action::Fenetre;
+    std::filesystem::path fichier;        // --generer, --source
+    std::filesystem::path dossier = ".";  // --generer
+    bool dossierDonne = false;
+    // The window is started from the desktop's menu.
+    bool depuisMenu = false;
+    std::string erreur;  // Action::Erreur: what is wrong, French, Windows-1252
+};
+
+// Reads the arguments that follow the program's name. Names of files and
+// folders are taken as bytes, whatever their encoding.
+CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments);
+
+// French usage, Windows-1252: the short form for errors, the long one for --aide.
+std::string UsageCourt();
+std::string Aide();
+std::string Version();
+
+// Runs a command other than Fenetre and returns the exit status.
+int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::ostream& erreurs);
+
+struct IssueLigneCommande {
+    bool ouvrirFenetre = false;  // start the window; else exit with `statut`
+    bool depuisMenu = false;
+    int statut = kSortieReussie;
+};
+
+// What main() calls first, before any window system is touched.
+IssueLigneCommande TraiterLigneCommande(int argc, const char* const* argv, std::ostream& sortie,
+                                        std::ostream& erreurs);
+
+}  // namespace kalvix

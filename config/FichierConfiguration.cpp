@@ -1,0 +1,194 @@
+#include "config/FichierConfiguration.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <system_error>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "config/CheminLisible.h"
+#include "config/FichierValeurs.h"
+#include "config/MagasinFichiers.h"
+#include "config/MagasinValeurs.h"
+#include "config/StockageParametres.h"
+#include "config/TexteLisible.h"
+#include "config/ValeursParametres.h"
+
+namespace kalvix {
+
+namespace {
+
+// So many faults fit in an error box; the rest is counted.
+constexpr std::size_t kAnomaliesMontrees = 5;
+
+std::string NomFichier(const std::filesystem::path& fichier) {
+    return "Fichier '" + CheminLisible(fichier) + "'";
+}
+
+std::string ErreurSysteme(int numero) {
+    return MessageSysteme(std::error_code(numero, std::system_category()));
+}
+
+// Closes the descriptor however the read ends.
+class Descripteur {
+  public:
+    explicit Descripteur(int fd) : fd_(fd) {}
+    ~Descripteur() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+std::string TropVolumineux(const std::filesystem::path& fichier, std::uintmax_t taille) {
+    return NomFichier(fichier) + " : trop volumineux pour un fichier de configuration (" +
+           std::to_string(taille) + " octets ; au plus " +
+           std::to_string(kTailleMaxFichierValeurs) + ")";
+}
+
+struct Defaut {
+    std::size_t ligne;  // 0: the whole file
+    std::string message;
+};
+
+// The values a configuration sets, with their kinds ("Auteur" sets nothing).
+struct ValeurAttendue {
+    const char* nom;
+    bool entier;
+};
+constexpr ValeurAttendue kValeursAttendues[] = {
+    {"X_origine", true},          {"Y_origine", true},
+    {"Position_verticale", true}, {"Position_horizontale", true},
+    {"Hauteur_lettres", true},    {"Vitesse_defilement", true},
+    {"Choix_message", true},      {"Message_defilant", false},
+    {"Message_1", false},         {"Message_2", false},
+    {"Message_3", false},         {"Message_4", false},
+    {"Message_5", false},         {"Message_6", false},
+};
+
+std::string Rapport(const std::filesystem::path& fichier, std::vector<Defaut> defauts) {
+    std::stable_sort(defauts.begin(), defauts.end(),
+                     [](const Defaut& a, const Defaut& b) { return a.ligne < b.ligne; });
+    std::string texte;
+    for (std::size_t i = 0; i < defauts.size() && i < kAnomaliesMontrees; ++i) {
+        if (i > 0) texte += '\n';
+        texte += NomFichier(fichier);
+        if (defauts[i].ligne > 0) texte += ", ligne " + std::to_string(defauts[i].ligne);
+        texte += " : " + defauts[i].message;
+    }
+    if (defauts.size() > kAnomaliesMontrees)
+        texte +=
+            "\n(et " + std::to_string(defauts.size() - kAnomaliesMontrees) + " autres anomalies)";
+    return texte;
+}
+
+}  // namespace
+
+std::string LireOctetsConfiguration(const std::filesystem::path& fichier) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const Descripteur fd(::open(fichier.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.fd() < 0)
+        throw ErreurConfiguration(NomFichier(fichier) + " : ouverture impossible (" +
+                                  ErreurSysteme(errno) + ")");
+    struct stat etat {};
+    if (::fstat(fd.fd(), &etat) != 0)
+        throw ErreurConfiguration(NomFichier(fichier) + " : acc\xE8s impossible (" +
+                                  ErreurSysteme(errno) + ")");
+    if (!S_ISREG(etat.st_mode))
+        throw ErreurConfiguration(NomFichier(fichier) + " : ce n'est pas un fichier ordinaire");
+    if (static_cast<std::uintmax_t>(etat.st_size) > kTailleMaxFichierValeurs)
+        throw ErreurConfiguration(TropVolumineux(fichier, std::uintmax_t(etat.st_size)));
+
+    // The file may grow while it is read: never take more than the limit.
+    std::string octets;
+    char tampon[16384];
+    for (;;) {
+        const ssize_t lus = ::read(fd.fd(), tampon, sizeof tampon);
+        if (lus < 0) {
+            if (errno == EINTR) continue;
+            throw ErreurConfiguration(NomFichier(fichier) + " : lecture impossible (" +
+                                      ErreurSysteme(errno) + ")");
+        }
+        if (lus == 0) break;
+        octets.append(tampon, static_cast<std::size_t>(lus));
+        if (octets.size() > kTailleMaxFichierValeurs)
+            throw ErreurConfiguration(TropVolumineux(fichier, octets.size()));
+    }
+    return octets;
+}
+
+void ChargerConfiguration(std::string_view octets, const std::filesystem::path& fichier,
+                          ParametresOsd& parametres, int32_t largeurEcran, int32_t hauteurEcran) {
+    ContenuFichierValeurs contenu = LireFichierValeurs(octets);
+
+    std::vector<Defaut> defauts;
+    // A wrong first line is the file's own fault: it is reported on line 1.
+    const bool enteteRefusee = contenu.valeurs.empty() && contenu.anomalies.size() == 1 &&
+                               contenu.anomalies[0].ligne == 0 && !octets.empty();
+    for (const AnomalieFichier& anomalie : contenu.anomalies)
+        defauts.push_back({enteteRefusee ? 1 : anomalie.ligne, anomalie.message});
+
+    bool unParametre = false;
+    for (std::size_t i = 0; i < contenu.valeurs.size(); ++i) {
+        const ValeurStockee& valeur = contenu.valeurs[i];
+        for (const ValeurAttendue& attendue : kValeursAttendues) {
+            if (valeur.nom != attendue.nom) continue;
+            unParametre = true;
+            if (std::holds_alternative<int32_t>(valeur.donnee) != attendue.entier) {
+                defauts.push_back({contenu.lignes[i],
+                                   "valeur '" + valeur.nom + "' : type incorrect (" +
+                                       (attendue.entier ? "entier attendu, cha\xEEne trouv\xE9"
+                                                          "e"
+                                                        : "cha\xEEne attendue, entier trouv\xE9") +
+                                       ")"});
+            }
+        }
+    }
+    if (defauts.empty() && !unParametre)
+        defauts.push_back({0, "aucun param\xE8tre de configuration Kalvix"});
+    if (!defauts.empty()) throw ErreurConfiguration(Rapport(fichier, std::move(defauts)));
+
+    // The very load of the stored settings, on the file's values.
+    MagasinValeurs magasin(std::move(contenu.valeurs));
+    ParametresOsd resultat = parametres;
+    try {
+        ChargerParametres(magasin, resultat, largeurEcran, hauteurEcran);
+    } catch (const ErreurMagasin& erreur) {
+        throw ErreurConfiguration(NomFichier(fichier) + " : " + erreur.what());
+    }
+    parametres = std::move(resultat);
+}
+
+ParametresOsd LireConfiguration(const std::filesystem::path& fichier, ParametresOsd depart,
+                                int32_t largeurEcran, int32_t hauteurEcran) {
+    ChargerConfiguration(LireOctetsConfiguration(fichier), fichier, depart, largeurEcran,
+                         hauteurEcran);
+    return depart;
+}
+
+std::string OctetsConfiguration(const ParametresOsd& parametres) {
+    return EcrireFichierValeurs(ValeursParametres(parametres), "Configuration Kalvix");
+}
+
+void EnregistrerConfiguration(EcrivainFichier& ecrivain, const std::filesystem::path& fichier,
+                              const ParametresOsd& parametres) {
+    const std::string octets = OctetsConfiguration(parametres);
+    try {
+        ecrivain.RemplacerFichier(fichier, octets);
+    } catch (const std::exception& erreur) {
+        throw ErreurConfiguration(NomFichier(fichier) + " : enregistrement impossible (" +
+                                  erreur.what() + ")");
+    }
+}
+
+}  // namespace kalvix

@@ -1,0 +1,67 @@
+#pragma once
+// Configuration files (*.kalvix): one board's configuration kept apart from
+// the settings store, to be opened again in the window or used by the
+// command line. Such a file is in the text form of the store's own values
+// file (config/FichierValeurs.h), first line included, and holds the values
+// a save writes (config/ValeursParametres.h):
+//
+//   KALVIX-MAGASIN 1
+//   ; Configuration Kalvix
+//   "Auteur"="Equipe Kalvix"
+//   "X_origine"=entier:334
+//   ...
+//   "Message_6"="MESSAGE 6 *"
+//
+// Opening applies the load rules of the stored settings: values out of range
+// are ignored, texts are cut to their limits, the origin is kept inside the
+// screen. Unlike the store, a configuration file with any damaged line is
+// refused whole: nothing of it is applied.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "config/EcrivainFichier.h"
+#include "config/ParametresOsd.h"
+
+namespace kalvix {
+
+inline constexpr std::string_view kExtensionConfiguration = ".kalvix";
+
+// A configuration file that cannot be read, is damaged or foreign, or cannot
+// be written. what() is French text (Windows-1252) naming the file and, for
+// a damaged file, the lines at fault.
+class ErreurConfiguration : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes of `fichier`. Only a regular file is read, and only when it is
+// no larger than a values file can be (kTailleMaxFichierValeurs); a pipe or
+// a device is refused without waiting on it.
+std::string LireOctetsConfiguration(const std::filesystem::path& fichier);
+
+// Applies the configuration in `octets` (read from `fichier`, which names it
+// in messages) to `parametres`. Throws ErreurConfiguration when the file is
+// damaged or foreign, a value has the wrong kind, or it holds none of the
+// record's values; `parametres` is then unchanged.
+void ChargerConfiguration(std::string_view octets, const std::filesystem::path& fichier,
+                          ParametresOsd& parametres, int32_t largeurEcran, int32_t hauteurEcran);
+
+// Reads `fichier` and applies it to `depart`, which gives the values the
+// file does not hold.
+ParametresOsd LireConfiguration(const std::filesystem::path& fichier, ParametresOsd depart,
+                                int32_t largeurEcran, int32_t hauteurEcran);
+
+// The bytes of the configuration file for `parametres`.
+std::string OctetsConfiguration(const ParametresOsd& parametres);
+
+// Writes the configuration file whole through `ecrivain` (a new file beside
+// the target, renamed over it). Throws ErreurConfiguration naming the file;
+// an existing file is then left as it was.
+void EnregistrerConfiguration(EcrivainFichier& ecrivain, const std::filesystem::path& fichier,
+                              const ParametresOsd& parametres);
+
+}  // namespace kalvix
