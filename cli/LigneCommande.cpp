@@ -44,6 +44,9 @@ void Signaler(std::ostream& erreurs, std::string_view texte) {
     erreurs.flush();
 }
 
+// An argument as typed (UTF-8 as a rule), as Windows-1252 text for a message.
+std::string Lisible(const std::string& argument) { return CheminLisible(argument); }
+
 }  // namespace
 
 CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments) {
@@ -83,9 +86,9 @@ CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments) {
         } else if (option == "--depuis-menu") {
             commande.depuisMenu = true;
         } else if (option.starts_with('-')) {
-            return Erreur("option inconnue : " + option);
+            return Erreur("option inconnue : " + Lisible(option));
         } else {
-            return Erreur("argument inattendu : " + option);
+            return Erreur("argument inattendu : " + Lisible(option));
         }
     }
     if (commande.dossierDonne && commande.action != Action::Generer)

@@ -188,7 +188,10 @@ TEST(Configuration, AllerRetourFenetreFichierFenetreEtMemeSourceQueLaLigneDeComm
     ASSERT_TRUE(QTest::qWaitForWindowActive(&seconde));
     {
         ReponseDialogue reponse(fichier);
-        QTest::keyClick(&seconde, Qt::Key_O, Qt::ControlModifier);
+        // The shortcut works from a message box too.
+        auto* boite = Controle<QLineEdit>(seconde, "EditMessage2");
+        boite->setFocus();
+        QTest::keyClick(boite, Qt::Key_O, Qt::ControlModifier);
         EXPECT_TRUE(reponse.Faite());
         EXPECT_EQ(reponse.titre, QStringLiteral("Ouvrir une configuration"));
     }
