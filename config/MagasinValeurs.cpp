@@ -37,7 +37,7 @@ std::optional<GenreValeur> MagasinValeurs::Genre(std::string_view nom) const {
     for (const ValeurStockee& valeur : valeurs_)
         if (valeur.nom == nom)
             return std::holds_alternative<int32_t>(valeur.donnee) ? GenreValeur::Entier
-                                                                   : GenreValeur::Chaine;
+                                                                  : GenreValeur::Chaine;
     return std::nullopt;
 }
 

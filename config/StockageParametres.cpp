@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <string>
+#include <variant>
+
+#include "config/ValeursParametres.h"
 
 namespace kalvix {
 
 namespace {
 
-constexpr const char* kAuteur = "Equipe Kalvix";
 // So many damage reports fit in an error box; the rest is counted.
 constexpr std::size_t kAnomaliesMontrees = 5;
 
@@ -96,28 +98,19 @@ void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
         throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
                             "' : ouverture ou cr\xE9"
                             "ation impossible");
-    // A value stored with the other kind (a hand edit, another program) is
-    // replaced, so that one odd value never stops every save.
-    auto chaine = [&magasin](const char* nom, std::string_view valeur) {
-        if (magasin.Genre(nom) == GenreValeur::Entier) magasin.SupprimerValeur(nom);
-        magasin.EcrireChaine(nom, valeur);
-    };
-    auto entier = [&magasin](const char* nom, int32_t valeur) {
-        if (magasin.Genre(nom) == GenreValeur::Chaine) magasin.SupprimerValeur(nom);
-        magasin.EcrireEntier(nom, valeur);
-    };
     try {
-        chaine("Auteur", kAuteur);
-        entier("X_origine", parametres.xOrigine);
-        entier("Y_origine", parametres.yOrigine);
-        entier("Position_verticale", parametres.posVert);
-        entier("Position_horizontale", parametres.posHor);
-        entier("Hauteur_lettres", parametres.hauteur);
-        entier("Vitesse_defilement", parametres.vitesseDef);
-        entier("Choix_message", parametres.choixMessage);
-        chaine("Message_defilant", parametres.messageDefilant);
-        for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)
-            chaine(kNomsMessages[i], parametres.messages[i]);
+        // A value stored with the other kind (a hand edit, another program)
+        // is replaced, so that one odd value never stops every save.
+        for (const ValeurStockee& valeur : ValeursParametres(parametres)) {
+            const bool entier = std::holds_alternative<int32_t>(valeur.donnee);
+            const auto genre = magasin.Genre(valeur.nom);
+            if (genre && (*genre == GenreValeur::Entier) != entier)
+                magasin.SupprimerValeur(valeur.nom);
+            if (entier)
+                magasin.EcrireEntier(valeur.nom, std::get<int32_t>(valeur.donnee));
+            else
+                magasin.EcrireChaine(valeur.nom, std::get<std::string>(valeur.donnee));
+        }
         magasin.FermerCle(true);
     } catch (...) {
         // Nothing of this save reaches the disk: the stored settings stay whole.
