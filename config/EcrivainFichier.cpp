@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "config/CheminLisible.h"
+#include "config/EcritureComplete.h"
 
 namespace kalvix {
 
@@ -51,18 +52,6 @@ int CreerTemporaire(const std::filesystem::path& cible, std::filesystem::path& n
     }
     errno = EEXIST;
     return -1;
-}
-
-bool EcrireTout(int descripteur, std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t ecrits = write(descripteur, octets.data(), octets.size());
-        if (ecrits < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        octets.remove_prefix(std::size_t(ecrits));
-    }
-    return true;
 }
 
 }  // namespace

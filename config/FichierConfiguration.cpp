@@ -1,11 +1,6 @@
 #include "config/FichierConfiguration.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -14,6 +9,7 @@
 
 #include "config/CheminLisible.h"
 #include "config/FichierValeurs.h"
+#include "config/LectureBornee.h"
 #include "config/MagasinFichiers.h"
 #include "config/MagasinValeurs.h"
 #include "config/StockageParametres.h"
@@ -30,25 +26,6 @@ constexpr std::size_t kAnomaliesMontrees = 5;
 std::string NomFichier(const std::filesystem::path& fichier) {
     return "Fichier '" + CheminLisible(fichier) + "'";
 }
-
-std::string ErreurSysteme(int numero) {
-    return MessageSysteme(std::error_code(numero, std::system_category()));
-}
-
-// Closes the descriptor however the read ends.
-class Descripteur {
-  public:
-    explicit Descripteur(int fd) : fd_(fd) {}
-    ~Descripteur() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 std::string TropVolumineux(const std::filesystem::path& fichier, std::uintmax_t taille) {
     return NomFichier(fichier) + " : trop volumineux pour un fichier de configuration (" +
@@ -95,36 +72,22 @@ std::string Rapport(const std::filesystem::path& fichier, std::vector<Defaut> de
 }  // namespace
 
 std::string LireOctetsConfiguration(const std::filesystem::path& fichier) {
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    const Descripteur fd(::open(fichier.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.fd() < 0)
-        throw ErreurConfiguration(NomFichier(fichier) + " : ouverture impossible (" +
-                                  ErreurSysteme(errno) + ")");
-    struct stat etat {};
-    if (::fstat(fd.fd(), &etat) != 0)
-        throw ErreurConfiguration(NomFichier(fichier) + " : acc\xE8s impossible (" +
-                                  ErreurSysteme(errno) + ")");
-    if (!S_ISREG(etat.st_mode))
-        throw ErreurConfiguration(NomFichier(fichier) + " : ce n'est pas un fichier ordinaire");
-    if (static_cast<std::uintmax_t>(etat.st_size) > kTailleMaxFichierValeurs)
-        throw ErreurConfiguration(TropVolumineux(fichier, std::uintmax_t(etat.st_size)));
-
-    // The file may grow while it is read: never take more than the limit.
-    std::string octets;
-    char tampon[16384];
-    for (;;) {
-        const ssize_t lus = ::read(fd.fd(), tampon, sizeof tampon);
-        if (lus < 0) {
-            if (errno == EINTR) continue;
+    LectureBornee lecture = LireFichierBorne(fichier, kTailleMaxFichierValeurs);
+    switch (lecture.etat) {
+        case LectureBornee::Etat::Lu:
+            break;
+        case LectureBornee::Etat::Absent:
+            throw ErreurConfiguration(NomFichier(fichier) + " : ouverture impossible (" +
+                                      MessageSysteme(lecture.erreur) + ")");
+        case LectureBornee::Etat::PasOrdinaire:
+            throw ErreurConfiguration(NomFichier(fichier) + " : ce n'est pas un fichier ordinaire");
+        case LectureBornee::Etat::TropGrand:
+            throw ErreurConfiguration(TropVolumineux(fichier, lecture.taille));
+        case LectureBornee::Etat::Illisible:
             throw ErreurConfiguration(NomFichier(fichier) + " : lecture impossible (" +
-                                      ErreurSysteme(errno) + ")");
-        }
-        if (lus == 0) break;
-        octets.append(tampon, static_cast<std::size_t>(lus));
-        if (octets.size() > kTailleMaxFichierValeurs)
-            throw ErreurConfiguration(TropVolumineux(fichier, octets.size()));
+                                      MessageSysteme(lecture.erreur) + ")");
     }
-    return octets;
+    return std::move(lecture.octets);
 }
 
 void ChargerConfiguration(std::string_view octets, const std::filesystem::path& fichier,

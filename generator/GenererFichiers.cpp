@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "config/EcritureComplete.h"
 #include "generator/Assembleur.h"
 #include "generator/DonneesTextes.h"
 #include "generator/Prologue.h"
@@ -31,18 +32,6 @@ constexpr const char* kTexteEchec =
 constexpr const char* kLegendeEchec =
     " Erreur de cr\xE9"
     "ation du fichier ASM :";
-
-bool EcrireTout(int descripteur, std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t ecrits = write(descripteur, octets.data(), octets.size());
-        if (ecrits < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        octets.remove_prefix(std::size_t(ecrits));
-    }
-    return true;
-}
 
 // Writes all the bytes to a new file `temporaire` and closes it; false (and
 // nothing left behind) if any step failed, so that a full disk never passes
