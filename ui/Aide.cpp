@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/DossierTravailQt.h"
 #include "ui/VisionneuseAide.h"
 
 namespace kalvix {
@@ -32,7 +33,8 @@ VisionneuseAide* VisionneuseDe(QWidget* proprietaire) {
 }  // namespace
 
 QString CheminFichierAide() {
-    const QStringList dossiers = {QDir::currentPath(), QCoreApplication::applicationDirPath()};
+    const QStringList dossiers = {QDir::currentPath(), DossierDonneesInstallees(),
+                                  QCoreApplication::applicationDirPath()};
     for (const QString& dossier : dossiers) {
         const QFileInfo fichier(QDir(dossier), kNomFichierAide);
         if (fichier.isFile() && fichier.isReadable()) return fichier.absoluteFilePath();

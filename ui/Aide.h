@@ -12,8 +12,8 @@ namespace kalvix {
 // says so.
 void OuvrirAide(QWidget* proprietaire);
 
-// Where the help file is: the working folder first, then the program's own
-// folder. Empty when neither holds it.
+// Where the help file is: the working folder first, then the installed data
+// folder, then the program's own folder. Empty when none holds it.
 QString CheminFichierAide();
 
 }  // namespace kalvix

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <exception>
 
+#include "ui/Aide.h"
+#include "ui/DossierTravailQt.h"
 #include "ui/TForm1.h"
+#include "ui/TraductionsQt.h"
 #include "ui/Windows1252.h"
 
 namespace {
@@ -22,6 +25,7 @@ class QuitterApresAffichage : public QObject {
         if (evenement->type() == QEvent::Paint && !fait_) {
             fait_ = true;
             std::printf("premier affichage: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
+            std::printf("aide: %s\n", qPrintable(kalvix::CheminFichierAide()));
             std::fflush(stdout);
             QCoreApplication::exit(0);  // the loop ends once this painting is over
         }
@@ -40,6 +44,9 @@ int main(int argc, char** argv) {
     chrono.start();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Kalvix"));
+    kalvix::ChargerTraductionsQt();
+    if (kalvix::DemarreDepuisMenu(argc, argv)) kalvix::EntrerDossierKalvix();
     // The program ends when the main window has closed (after saving or
     // purging), whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what it installs:
+#   - build-paquet/: the program built with Debian's hardening flags, /usr prefix;
+#   - cpack -G DEB (dependencies found by dpkg-shlibdeps), then lintian;
+#   - an install into a temporary DESTDIR: desktop-file-validate,
+#     appstreamcli validate, and the installed program started (offscreen)
+#     from a foreign folder, which must find its help and its example asm.bat.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+racine=$(pwd)
+bash scripts/install-deps.sh
+
+build=build-paquet
+flags=()
+[ -n "${CI:-}" ] && flags+=(-DKALVIX_WERROR=ON)
+CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DKALVIX_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${flags[@]}"
+cmake --build "$build" -j"$(nproc)" --target kalvix kalvix_paquet_fichiers
+
+echo "== paquet Debian"
+(cd "$build" && cpack -G DEB)
+paquet=$(ls "$build"/kalvix_*.deb)
+dpkg-deb --info "$paquet"
+echo "== lintian"
+lintian --fail-on error --display-info "$paquet"
+
+echo "== installation dans un DESTDIR temporaire"
+destdir=$(mktemp -d)
+etranger=$(mktemp -d)
+trap 'rm -rf "$destdir" "$etranger"' EXIT
+DESTDIR="$destdir" cmake --install "$build"
+(cd "$destdir" && find . -type f | sort)
+echo "== desktop-file-validate"
+desktop-file-validate "$destdir"/usr/share/applications/org.example.Kalvix.desktop
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net "$destdir"/usr/share/metainfo/org.example.Kalvix.metainfo.xml
+
+echo "== le programme installé, lancé depuis le menu, dans un dossier étranger"
+sortie=$(cd "$etranger" && HOME="$etranger" XDG_CONFIG_HOME="$etranger/config" \
+    QT_QPA_PLATFORM=offscreen KALVIX_QUITTER_APRES_AFFICHAGE=1 \
+    "$destdir/usr/bin/kalvix" --depuis-menu)
+echo "$sortie"
+grep -qx "aide: $destdir/usr/share/kalvix/kalvix.hlp" <<<"$sortie" ||
+    { echo "ÉCHEC : le programme installé ne trouve pas son aide"; exit 1; }
+cmp "$etranger/Kalvix/asm.bat" "$racine/examples/asm.bat" ||
+    { echo "ÉCHEC : ~/Kalvix/asm.bat n'a pas été copié de l'exemple installé"; exit 1; }
+echo "paquet : $paquet"

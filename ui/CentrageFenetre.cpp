@@ -1,0 +1,51 @@
+#include "ui/CentrageFenetre.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace kalvix {
+
+namespace {
+
+constexpr int kPeriodeMs = 20;
+constexpr int kDelaiMs = 2000;
+
+}  // namespace
+
+void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero) {
+    auto* sonde = new QTimer(fenetre);
+    auto* chrono = new QElapsedTimer;
+    chrono->start();
+    QObject::connect(sonde, &QTimer::destroyed, [chrono] { delete chrono; });
+    QObject::connect(sonde, &QTimer::timeout, fenetre, [=] {
+        QWindow* fenetreQt = fenetre->windowHandle();
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        const bool fini = chrono->elapsed() > kDelaiMs || ecran == nullptr;
+        if (!fini &&
+            (fenetreQt == nullptr || !fenetre->isVisible() || fenetreQt->frameMargins().isNull())) {
+            return;  // not framed yet
+        }
+        sonde->stop();
+        sonde->deleteLater();
+        if (fini) return;
+        const QMargins cadre = fenetreQt->frameMargins();
+        const QRect zone = ecran->geometry();
+        const int largeur = fenetreQt->width() + cadre.left() + cadre.right();
+        const int hauteur = fenetreQt->height() + cadre.top() + cadre.bottom();
+        int x = (zone.width() - largeur) / 2;
+        int y = (zone.height() - hauteur) / 2;
+        if (auMoinsZero) {
+            x = qMax(0, x);
+            y = qMax(0, y);
+        }
+        const QPoint place(zone.x() + x, zone.y() + y);
+        if (fenetreQt->framePosition() != place) fenetreQt->setFramePosition(place);
+    });
+    sonde->start(kPeriodeMs);
+}
+
+}  // namespace kalvix
