@@ -13,11 +13,14 @@ bash scripts/install-deps.sh
 build=build-paquet
 flags=()
 [ -n "${CI:-}" ] && flags+=(-DKALVIX_WERROR=ON)
-CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-    -DKALVIX_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${flags[@]}"
+# Debian's compiler and linker flags (hardening included), given as cache
+# values so that they hold for a build folder made before.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DKALVIX_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${flags[@]}" \
+    -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build "$build" -j"$(nproc)" --target kalvix kalvix_paquet_fichiers
 
 echo "== paquet Debian"
@@ -38,10 +41,14 @@ desktop-file-validate "$destdir"/usr/share/applications/org.example.Kalvix.deskt
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$destdir"/usr/share/metainfo/org.example.Kalvix.metainfo.xml
 
-echo "== le programme installé, lancé depuis le menu, dans un dossier étranger"
+echo "== le programme installé, lancé comme le menu le lance, depuis un dossier étranger"
+commande=$(sed -n 's/^Exec=//p' "$destdir"/usr/share/applications/org.example.Kalvix.desktop)
+echo "Exec=$commande"
+read -r -a arguments <<<"$commande"
+[ "${arguments[0]}" = kalvix ] || { echo "ÉCHEC : Exec ne lance pas kalvix"; exit 1; }
 sortie=$(cd "$etranger" && HOME="$etranger" XDG_CONFIG_HOME="$etranger/config" \
     QT_QPA_PLATFORM=offscreen KALVIX_QUITTER_APRES_AFFICHAGE=1 \
-    "$destdir/usr/bin/kalvix" --depuis-menu)
+    "$destdir/usr/bin/kalvix" "${arguments[@]:1}")
 echo "$sortie"
 grep -qx "aide: $destdir/usr/share/kalvix/kalvix.hlp" <<<"$sortie" ||
     { echo "ÉCHEC : le programme installé ne trouve pas son aide"; exit 1; }

@@ -20,6 +20,11 @@ void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero) {
     auto* sonde = new QTimer(fenetre);
     auto* chrono = new QElapsedTimer;
     chrono->start();
+    // Where the window was put. Window managers take that place for the
+    // frame's or for the inner area's corner, depending on how it was asked;
+    // a window found at neither has been moved meanwhile (by the user or by
+    // the program) and is left there.
+    const QPoint depart = fenetre->pos();
     QObject::connect(sonde, &QTimer::destroyed, [chrono] { delete chrono; });
     QObject::connect(sonde, &QTimer::timeout, fenetre, [=] {
         QWindow* fenetreQt = fenetre->windowHandle();
@@ -32,6 +37,7 @@ void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero) {
         sonde->stop();
         sonde->deleteLater();
         if (fini) return;
+        if (fenetreQt->framePosition() != depart && fenetreQt->position() != depart) return;
         const QMargins cadre = fenetreQt->frameMargins();
         const QRect zone = ecran->geometry();
         const int largeur = fenetreQt->width() + cadre.left() + cadre.right();

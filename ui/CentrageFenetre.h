@@ -12,7 +12,8 @@ namespace kalvix {
 // Starts watching `fenetre` (a top-level window about to be shown, or
 // shown): when its frame is known, within two seconds, its outer rectangle
 // is centred; each coordinate kept at least 0 when `auMoinsZero`.
-// Without a frame (no window manager) nothing more happens.
+// Without a frame (no window manager), or when the window has been moved
+// meanwhile, nothing more happens.
 void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero);
 
 }  // namespace kalvix

@@ -71,7 +71,7 @@ void ConsoleAssemblage::Terminer(bool hexProduit, bool demarre, int statut) {
     } else {
         fin = QStringLiteral("asm.bat s'est terminé avec le code %1.").arg(statut);
     }
-    fin += QStringLiteral(" Aucun nouveau fichier 'Kalvix.HEX' n'a été produit.");
+    fin += QStringLiteral("\nAucun nouveau fichier 'Kalvix.HEX' n'a été produit.");
     const QString texte = Sortie->toPlainText();
     Ajouter(
         (texte.isEmpty() || texte.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")) +

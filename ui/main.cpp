@@ -14,8 +14,9 @@
 namespace {
 
 // With KALVIX_QUITTER_APRES_AFFICHAGE set, the program prints the time from
-// the start of main to the first painting of the main window and quits at
-// once, without saving: used to measure the start-up.
+// the start of main to the first painting of the main window, then the help
+// file it would open, and quits at once, without saving: used to measure the
+// start-up and to check an installed program.
 class QuitterApresAffichage : public QObject {
   public:
     explicit QuitterApresAffichage(const QElapsedTimer& chrono) : chrono_(chrono) {}

@@ -41,7 +41,7 @@ QString Lu(QString texte) {
     return texte.remove(QLatin1Char('&'));
 }
 
-class FenetrePrincipale : public ::testing::Test {
+class BureauFenetrePrincipale : public ::testing::Test {
   protected:
     void SetUp() override {
         fenetre_.FixerBip(std::make_unique<test::BipCompte>(bips_));
@@ -73,7 +73,7 @@ QStringList BoutonsDeLaBoite(const std::function<void()>& ouvrir,
     return textes;
 }
 
-TEST_F(FenetrePrincipale, BoitesEtMenuDesZonesDeSaisieEnFrancais) {
+TEST_F(BureauFenetrePrincipale, BoitesEtMenuDesZonesDeSaisieEnFrancais) {
     const QStringList ouiNon =
         BoutonsDeLaBoite([&] { fenetre_.BoutonInitParamsClick(); }, QMessageBox::No);
     EXPECT_TRUE(ouiNon.contains(QStringLiteral("Oui"))) << ouiNon.join(u',').toStdString();
@@ -97,7 +97,7 @@ TEST_F(FenetrePrincipale, BoitesEtMenuDesZonesDeSaisieEnFrancais) {
                                     "Supprimer", "Tout sélectionner"}));
 }
 
-TEST_F(FenetrePrincipale, EntreeAppuieLeBoutonQuiALeFocus) {
+TEST_F(BureauFenetrePrincipale, EntreeAppuieLeBoutonQuiALeFocus) {
     int aides = 0;
     fenetre_.ouvrirAide = [&](QWidget*) { ++aides; };
     auto* aide = Controle<QPushButton>("BoutonAide");
@@ -117,7 +117,7 @@ TEST_F(FenetrePrincipale, EntreeAppuieLeBoutonQuiALeFocus) {
     EXPECT_EQ(bips_, 1);
 }
 
-TEST_F(FenetrePrincipale, CurseursHorizontauxCommeSurLaPlateformeDOrigine) {
+TEST_F(BureauFenetrePrincipale, CurseursHorizontauxCommeSurLaPlateformeDOrigine) {
     for (const char* nom : {"TBposHor", "TBhauteur", "TBvitesseDef"}) {
         auto* curseur = Controle<QSlider>(nom);
         const int milieu = (curseur->minimum() + curseur->maximum()) / 2;
@@ -135,7 +135,7 @@ TEST_F(FenetrePrincipale, CurseursHorizontauxCommeSurLaPlateformeDOrigine) {
     }
 }
 
-TEST_F(FenetrePrincipale, UnEmojiDevientUnSeulCaractereFiltre) {
+TEST_F(BureauFenetrePrincipale, UnEmojiDevientUnSeulCaractereFiltre) {
     const QString emoji = QString::fromUcs4(U"\U0001F600");
     ASSERT_EQ(emoji.size(), 2);
     auto* boite = Controle<QLineEdit>("EditMessage1");
@@ -231,7 +231,7 @@ TEST(ConsoleAssemblage, SeFermeSurUnNouveauHexResteOuverteSinon) {
     EXPECT_EQ(console->Texte(),
               QStringLiteral("asm.bat : gpasm introuvable : installez le paquet gputils.\n"
                              "déjà vu\n\n"
-                             "asm.bat s'est terminé avec le code 127. Aucun nouveau fichier "
+                             "asm.bat s'est terminé avec le code 127.\nAucun nouveau fichier "
                              "'Kalvix.HEX' n'a été produit.\n"));
     console->grab().save(test::DossierCaptures() + QStringLiteral("/console-echec.png"));
 
