@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The two windows centred with their outer size (frame and title bar
 # included) under a real window manager: Xvfb with openbox, the real program
-# driven as a user would. Exits 77 (skipped) when Xvfb, openbox or the X
+# driven as a user would. On the way, Enter on the focused Generate button,
+# without a terminal, opens the console window of asm.bat. Exits 77 (skipped) when Xvfb, openbox or the X
 # tools are missing.
 #   centrage_fenetres.sh <kalvix program>
 set -euo pipefail
@@ -84,6 +85,23 @@ verifier() {
 }
 
 verifier principale "Configuration de l'OSD" 623 418
+
+# Enter on the focused Generate button generates. The program has no
+# terminal here (its output goes to a file), and the folder has no asm.bat:
+# the console window opens and stays open with the shell's message.
+xdotool windowactivate --sync "$id_principale" key --clearmodifiers Return
+console=
+for _ in $(seq 100); do
+    console=$(xdotool search --onlyvisible --name "Assemblage de Kalvix.ASM" 2>/dev/null | head -n1) || true
+    [ -n "$console" ] && break
+    sleep 0.1
+done
+[ -n "$console" ] || { echo "ÉCHEC : pas de fenêtre de console après Entrée sur Générer"; exit 1; }
+[ -f "$travail/dossier/Kalvix.ASM" ] || { echo "ÉCHEC : Kalvix.ASM non écrit"; exit 1; }
+sleep 0.5
+xdotool search --onlyvisible --name "Assemblage de Kalvix.ASM" >/dev/null ||
+    { echo "ÉCHEC : la console s'est fermée sans Kalvix.HEX"; exit 1; }
+echo "console : ouverte et restée ouverte après un asm.bat absent"
 # The schematic button, as a user presses it: Alt+S in the main window.
 xdotool windowactivate --sync "$id_principale" key --clearmodifiers alt+s
 verifier schema "Schéma électrique de l'OSD" 633 432
