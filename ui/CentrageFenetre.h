@@ -10,8 +10,8 @@ class QWidget;
 namespace kalvix {
 
 // Starts watching `fenetre` (a top-level window about to be shown, or
-// shown): when its frame is known, within two seconds, its outer rectangle
-// is centred; each coordinate kept at least 0 when `auMoinsZero`.
+// shown): when its frame is known, within two seconds of showing, its outer
+// rectangle is centred; each coordinate kept at least 0 when `auMoinsZero`.
 // Without a frame (no window manager), or when the window has been moved
 // meanwhile, nothing more happens.
 void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero);
