@@ -36,6 +36,10 @@ etranger=$(mktemp -d)
 trap 'rm -rf "$destdir" "$etranger"' EXIT
 DESTDIR="$destdir" cmake --install "$build"
 (cd "$destdir" && find . -type f | sort)
+for taille in 16 22 24 32 48 64 128 256; do
+    [ -f "$destdir/usr/share/icons/hicolor/${taille}x${taille}/apps/org.example.Kalvix.png" ] ||
+        { echo "ÉCHEC : icône de $taille pixels absente"; exit 1; }
+done
 echo "== desktop-file-validate"
 desktop-file-validate "$destdir"/usr/share/applications/org.example.Kalvix.desktop
 echo "== appstreamcli validate --no-net"
