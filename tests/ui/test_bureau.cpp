@@ -276,7 +276,8 @@ TEST(ConsoleAssemblage, VersLeTerminalAucuneFenetre) {
 }
 
 // The installed data folder beside the test program's bin folder
-// (<build>/share/kalvix), made for the test and removed after it.
+// (<build>/share/kalvix) is made for this one test and removed after it (one
+// test only, as the tests may run side by side).
 class DonneesInstallees : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -293,19 +294,21 @@ class DonneesInstallees : public ::testing::Test {
     std::filesystem::path donnees_;
 };
 
-TEST_F(DonneesInstallees, AideChercheeDansLeDossierCourantPuisLesDonnees) {
+TEST_F(DonneesInstallees, AidePuisDossierKalvixDepuisLeMenu) {
     const QDir programme(QCoreApplication::applicationDirPath());
     EXPECT_EQ(DossierDonneesInstallees(),
               QDir::cleanPath(programme.filePath(QStringLiteral("../share/kalvix"))));
 
-    test::DossierTemporaire travail;
-    const test::DossierCourant ici(travail.Chemin());
-    EXPECT_EQ(CheminFichierAide(), DossierDonneesInstallees() + QStringLiteral("/kalvix.hlp"));
-    test::EcrireFichier(travail / "kalvix.hlp", "<html>locale</html>");
-    EXPECT_EQ(CheminFichierAide(), QString::fromStdString((travail / "kalvix.hlp").string()));
-}
+    // The help: the working folder first, then the installed data.
+    {
+        test::DossierTemporaire travail;
+        const test::DossierCourant ici(travail.Chemin());
+        EXPECT_EQ(CheminFichierAide(), DossierDonneesInstallees() + QStringLiteral("/kalvix.hlp"));
+        test::EcrireFichier(travail / "kalvix.hlp", "<html>locale</html>");
+        EXPECT_EQ(CheminFichierAide(), QString::fromStdString((travail / "kalvix.hlp").string()));
+    }
 
-TEST_F(DonneesInstallees, DepuisLeMenuLeDossierKalvixEstCreeAvecLExemple) {
+    // Started from the menu: the Kalvix folder is made, with the example.
     const char* avec[] = {"kalvix", "--depuis-menu"};
     const char* sans[] = {"kalvix"};
     EXPECT_TRUE(DemarreDepuisMenu(2, avec));
