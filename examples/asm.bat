@@ -3,7 +3,8 @@
 # Kalvix runs this file with "/bin/sh asm.bat" in the folder where it wrote
 # Kalvix.ASM, waits for it to end, then looks for Kalvix.HEX in that folder.
 # No run bit is needed. Messages from gpasm go to the terminal Kalvix was
-# started from; the full listing is left in Kalvix.lst.
+# started from, or to its console window when it has none (started from the
+# desktop menu); the full listing is left in Kalvix.lst.
 
 if ! command -v gpasm >/dev/null 2>&1; then
     echo "asm.bat : gpasm introuvable : installez le paquet gputils (apt install gputils)." >&2

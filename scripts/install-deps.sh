@@ -9,6 +9,8 @@ packages=(
     gputils gpsim
     qt6-base-dev qt6-svg-dev libgl-dev
     xvfb xauth fonts-dejavu-core fonts-liberation
+    qt6-translations-l10n openbox xdotool x11-utils
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

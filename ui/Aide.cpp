@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ui/DossierTravailQt.h"
 #include "ui/VisionneuseAide.h"
 
 namespace kalvix {
@@ -36,6 +37,7 @@ std::filesystem::path CheminFichierAide() {
     // The working folder's name as the system gives it: bytes, never decoded.
     const auto travail = std::filesystem::current_path(erreur);
     if (!erreur) dossiers.push_back(travail);
+    dossiers.push_back(DossierDonneesInstallees());
     const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
     if (!erreur) dossiers.push_back(programme.parent_path());
     for (const auto& dossier : dossiers) {

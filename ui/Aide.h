@@ -12,9 +12,9 @@ namespace kalvix {
 // says so.
 void OuvrirAide(QWidget* proprietaire);
 
-// Where the help file is: the working folder first, then the program's own
-// folder. Empty when neither holds it. Paths stay bytes: a folder named in any
-// encoding is searched like another.
+// Where the help file is: the working folder first, then the installed data
+// folder, then the program's own folder. Empty when none holds it. Paths stay
+// bytes: a folder named in any encoding is searched like another.
 std::filesystem::path CheminFichierAide();
 
 }  // namespace kalvix

@@ -29,6 +29,26 @@ QAction* ActionColler(const QMenu& menu) {
     return nullptr;
 }
 
+// Positions and lengths count characters, as the message filter does: a
+// character beyond U+FFFF (an emoji) is one, though Qt holds it in two units.
+int NombreCaracteres(QStringView texte) { return int(texte.toUcs4().size()); }
+
+// Index, in Qt's units, of the character `rang` of `texte` (its end when past).
+qsizetype IndexUnites(QStringView texte, int rang) {
+    qsizetype i = 0;
+    for (int n = 0; n < rang && i < texte.size(); ++n) {
+        i += (texte.at(i).isHighSurrogate() && i + 1 < texte.size() &&
+              texte.at(i + 1).isLowSurrogate())
+                 ? 2
+                 : 1;
+    }
+    return i;
+}
+
+int RangCaractere(QStringView texte, qsizetype index) {
+    return NombreCaracteres(texte.left(index));
+}
+
 }  // namespace
 
 EditMessageQt::EditMessageQt(int longueurMax, QWidget* parent)
@@ -38,7 +58,7 @@ EditMessageQt::EditMessageQt(int longueurMax, QWidget* parent)
 }
 
 int EditMessageQt::Place() const {
-    const int reste = int(text().size()) - int(selectedText().size());
+    const int reste = NombreCaracteres(text()) - NombreCaracteres(selectedText());
     return std::max(0, longueurMax_ - reste);
 }
 
@@ -49,7 +69,7 @@ void EditMessageQt::InsererCoupe(const QString& texte) {
         if (hasSelectedText()) insert(QString());
         return;
     }
-    const QString coupe = texte.left(Place());
+    const QString coupe = texte.left(IndexUnites(texte, Place()));
     if (coupe.isEmpty()) return;  // a full box refuses the paste
     insert(coupe);
 }
@@ -67,8 +87,8 @@ void EditMessageQt::keyPressEvent(QKeyEvent* evenement) {
     const QString texte = evenement->text();
     const bool modificateur =
         evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!texte.isEmpty() && texte.at(0).isPrint() && !modificateur && !isReadOnly() &&
-        texte.size() > Place()) {
+    if (!texte.isEmpty() && QChar::isPrint(texte.toUcs4().at(0)) && !modificateur &&
+        !isReadOnly() && NombreCaracteres(texte) > Place()) {
         // Typing into a full box: the character is refused.
         evenement->accept();
         return;
@@ -78,13 +98,13 @@ void EditMessageQt::keyPressEvent(QKeyEvent* evenement) {
 
 void EditMessageQt::inputMethodEvent(QInputMethodEvent* evenement) {
     const QString validation = evenement->commitString();
-    if (validation.isEmpty() || validation.size() <= Place()) {
+    if (validation.isEmpty() || NombreCaracteres(validation) <= Place()) {
         QLineEdit::inputMethodEvent(evenement);
         return;
     }
     QInputMethodEvent coupe(evenement->preeditString(), evenement->attributes());
-    coupe.setCommitString(validation.left(Place()), evenement->replacementStart(),
-                          evenement->replacementLength());
+    coupe.setCommitString(validation.left(IndexUnites(validation, Place())),
+                          evenement->replacementStart(), evenement->replacementLength());
     QLineEdit::inputMethodEvent(&coupe);
 }
 
@@ -120,21 +140,22 @@ void EditMessageQt::EcrireTexte(const std::string& texte) {
 }
 
 int EditMessageQt::DebutSelection() const {
-    return hasSelectedText() ? int(selectionStart()) : int(cursorPosition());
+    return RangCaractere(text(), hasSelectedText() ? selectionStart() : cursorPosition());
 }
 
 void EditMessageQt::FixerDebutSelection(int debut) {
     deselect();
-    setCursorPosition(debut);
+    setCursorPosition(int(IndexUnites(text(), debut)));
 }
 
 void EditMessageQt::FixerLongueurSelection(int longueur) {
     const int debut = DebutSelection();
+    const auto index = int(IndexUnites(text(), debut));
     if (longueur <= 0) {
         deselect();
-        setCursorPosition(debut);
+        setCursorPosition(index);
     } else {
-        setSelection(debut, longueur);
+        setSelection(index, int(IndexUnites(text(), debut + longueur)) - index);
     }
 }
 

@@ -18,6 +18,8 @@
 
 #include "config/StockageParametres.h"
 #include "ui/Aide.h"
+#include "ui/CentrageFenetre.h"
+#include "ui/ClavierFenetre.h"
 #include "ui/EditMessageQt.h"
 #include "ui/FenetreEmulation.h"
 #include "ui/MagasinUtilisateur.h"
@@ -129,6 +131,7 @@ TForm1::TForm1(QWidget* parent)
     CreerBarreEtat();
     FixerOrdreTabulation();
     CreerActionsConfiguration();
+    AppliquerClavierFenetre(this);
     FormCreate();
 }
 
@@ -294,6 +297,7 @@ void TForm1::FormCreate() {
     const QSize fenetre = frameGeometry().size();
     parametres.xOrigine = (ecran.width() - fenetre.width()) / 2;
     parametres.yOrigine = (ecran.height() - fenetre.height()) / 2;
+    const QPoint centre(parametres.xOrigine, parametres.yOrigine);
 
     mirefond_ = ::kalvix::ImageMire().convertToFormat(QImage::Format_RGB32);
     policeApercu_ = QFont(QStringLiteral("DejaVu Sans"));
@@ -317,6 +321,9 @@ void TForm1::FormCreate() {
     }
     AppliquerParametres(parametres);
     move(parametres.xOrigine, parametres.yOrigine);
+    // Centred: once the window manager has put its frame, centre that too.
+    if (QPoint(parametres.xOrigine, parametres.yOrigine) == centre)
+        CentrerQuandEncadree(this, false);
     ParametreChange(ComboBoxAff);
 }
 

@@ -8,9 +8,9 @@
 #include <QSlider>
 #include <filesystem>
 
-#include "generator/ExecuteurPosix.h"
 #include "generator/GenererFichiers.h"
 #include "ui/FenetreEmulation.h"
+#include "ui/InterpreteurAssemblage.h"
 #include "ui/PlateformeQt.h"
 #include "ui/TForm1.h"
 #include "ui/TForm2.h"
@@ -21,10 +21,11 @@ void TForm1::BoutonQuitterClick() { close(); }
 
 void TForm1::BoutonGenererClick() {
     BoiteMessageQt boite(this);
-    ExecuteurPosix interpreteur;
+    // From a terminal, asm.bat writes to it; without one, to the console window.
+    InterpreteurAssemblage interpreteur(this);
     // Kalvix.ASM and Kalvix.HEX live in the working folder, which asm.bat
-    // inherits as it is (its name may be in any encoding). The thread is
-    // blocked until asm.bat has ended: the window neither repaints nor reacts.
+    // inherits as it is (its name may be in any encoding). Until asm.bat has
+    // ended, the window takes no input.
     const ResultatGeneration resultat = GenererFichiers(Parametres(), boite, interpreteur, ".");
     if (resultat == ResultatGeneration::HexDisponible && ecranEmule_ && ecranEmule_->isVisible()) {
         ecranEmule_->Recharger();

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QtGlobal>
 
+#include "ui/CentrageFenetre.h"
+#include "ui/ClavierFenetre.h"
 #include "ui/Ressources.h"
 
 namespace kalvix {
@@ -78,6 +80,7 @@ TForm2::TForm2(QWidget* parent)
 
     connect(BoutonCopierSchema, &QPushButton::clicked, this, &TForm2::BoutonCopierSchemaClick);
     connect(BoutonFermerSchema, &QPushButton::clicked, this, &TForm2::BoutonFermerSchemaClick);
+    AppliquerClavierFenetre(this);
     // Enter presses the button that has the focus; elsewhere (the read-only
     // edit box passes it on) it presses the default button, which closes.
 }
@@ -99,6 +102,7 @@ void TForm2::showEvent(QShowEvent* evenement) {
             const QRect zone = ecran->geometry();
             move(zone.x() + qMax(0, (zone.width() - width()) / 2),
                  zone.y() + qMax(0, (zone.height() - height()) / 2));
+            CentrerQuandEncadree(this, true);
         }
         BoutonFermerSchema->setFocus();
     }

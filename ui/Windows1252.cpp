@@ -31,8 +31,15 @@ QString DepuisWindows1252(std::string_view octets) {
 std::string VersWindows1252(const QString& texte) {
     std::string octets;
     octets.reserve(static_cast<std::size_t>(texte.size()));
-    for (QChar qc : texte) {
-        const char16_t u = qc.unicode();
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const char16_t u = texte.at(i).unicode();
+        if (texte.at(i).isHighSurrogate() && i + 1 < texte.size() &&
+            texte.at(i + 1).isLowSurrogate()) {
+            // A character beyond U+FFFF (an emoji) is one character.
+            octets.push_back('?');
+            ++i;
+            continue;
+        }
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             octets.push_back(static_cast<char>(u));
             continue;

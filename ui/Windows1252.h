@@ -9,7 +9,8 @@
 namespace kalvix {
 
 QString DepuisWindows1252(std::string_view octets);
-// Characters that Windows-1252 cannot hold become '?'.
+// Characters that Windows-1252 cannot hold become '?', one for each
+// character: a surrogate pair (an emoji, say) gives a single '?'.
 std::string VersWindows1252(const QString& texte);
 
 }  // namespace kalvix

@@ -8,14 +8,18 @@
 #include <iostream>
 
 #include "cli/LigneCommande.h"
+#include "ui/Aide.h"
+#include "ui/DossierTravailQt.h"
 #include "ui/TForm1.h"
+#include "ui/TraductionsQt.h"
 #include "ui/Windows1252.h"
 
 namespace {
 
 // With KALVIX_QUITTER_APRES_AFFICHAGE set, the program prints the time from
-// the start of main to the first painting of the main window and quits at
-// once, without saving: used to measure the start-up.
+// the start of main to the first painting of the main window, then the help
+// file it would open, and quits at once, without saving: used to measure the
+// start-up and to check an installed program.
 class QuitterApresAffichage : public QObject {
   public:
     explicit QuitterApresAffichage(const QElapsedTimer& chrono) : chrono_(chrono) {}
@@ -25,6 +29,7 @@ class QuitterApresAffichage : public QObject {
         if (evenement->type() == QEvent::Paint && !fait_) {
             fait_ = true;
             std::printf("premier affichage: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
+            std::printf("aide: %s\n", kalvix::CheminFichierAide().c_str());
             std::fflush(stdout);
             QCoreApplication::exit(0);  // the loop ends once this painting is over
         }
@@ -48,10 +53,12 @@ int main(int argc, char** argv) {
     const kalvix::IssueLigneCommande ligneCommande =
         kalvix::TraiterLigneCommande(argc, argv, std::cout, std::cerr);
     if (!ligneCommande.ouvrirFenetre) return ligneCommande.statut;
-    // Started by the desktop's menu entry (--depuis-menu): the start-up folder depends on it.
-    [[maybe_unused]] const bool depuisMenu = ligneCommande.depuisMenu;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Kalvix"));
+    kalvix::ChargerTraductionsQt();
+    // Started by the desktop's menu entry: the user's Kalvix folder.
+    if (ligneCommande.depuisMenu) kalvix::EntrerDossierKalvix();
     // The program ends when the main window has closed (after saving or
     // purging), whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,11 +6,15 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "ui/TraductionsQt.h"
+
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     // Windows closed by the tests must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts in French, as in the program.
+    kalvix::ChargerTraductionsQt();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

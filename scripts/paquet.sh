@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what it installs:
+#   - build-paquet/: the program built with Debian's hardening flags, /usr prefix;
+#   - cpack -G DEB (dependencies found by dpkg-shlibdeps), then lintian;
+#   - an install into a temporary DESTDIR: desktop-file-validate,
+#     appstreamcli validate, and the installed program started (offscreen)
+#     from a foreign folder, which must find its help and its example asm.bat.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+racine=$(pwd)
+bash scripts/install-deps.sh
+
+build=build-paquet
+flags=()
+[ -n "${CI:-}" ] && flags+=(-DKALVIX_WERROR=ON)
+# Debian's compiler and linker flags (hardening included), given as cache
+# values so that they hold for a build folder made before.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DKALVIX_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${flags[@]}" \
+    -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+cmake --build "$build" -j"$(nproc)" --target kalvix kalvix_paquet_fichiers
+
+echo "== paquet Debian"
+(cd "$build" && cpack -G DEB)
+paquet=$(ls "$build"/kalvix_*.deb)
+dpkg-deb --info "$paquet"
+echo "== lintian"
+lintian --fail-on error --display-info "$paquet"
+
+echo "== installation dans un DESTDIR temporaire"
+destdir=$(mktemp -d)
+etranger=$(mktemp -d)
+trap 'rm -rf "$destdir" "$etranger"' EXIT
+DESTDIR="$destdir" cmake --install "$build"
+(cd "$destdir" && find . -type f | sort)
+for taille in 16 22 24 32 48 64 128 256; do
+    [ -f "$destdir/usr/share/icons/hicolor/${taille}x${taille}/apps/org.example.Kalvix.png" ] ||
+        { echo "ÉCHEC : icône de $taille pixels absente"; exit 1; }
+done
+echo "== desktop-file-validate"
+desktop-file-validate "$destdir"/usr/share/applications/org.example.Kalvix.desktop
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net "$destdir"/usr/share/metainfo/org.example.Kalvix.metainfo.xml
+
+echo "== le programme installé, lancé comme le menu le lance, depuis un dossier étranger"
+commande=$(sed -n 's/^Exec=//p' "$destdir"/usr/share/applications/org.example.Kalvix.desktop)
+echo "Exec=$commande"
+read -r -a arguments <<<"$commande"
+[ "${arguments[0]}" = kalvix ] || { echo "ÉCHEC : Exec ne lance pas kalvix"; exit 1; }
+sortie=$(cd "$etranger" && HOME="$etranger" XDG_CONFIG_HOME="$etranger/config" \
+    QT_QPA_PLATFORM=offscreen KALVIX_QUITTER_APRES_AFFICHAGE=1 \
+    "$destdir/usr/bin/kalvix" "${arguments[@]:1}")
+echo "$sortie"
+grep -qx "aide: $destdir/usr/share/kalvix/kalvix.hlp" <<<"$sortie" ||
+    { echo "ÉCHEC : le programme installé ne trouve pas son aide"; exit 1; }
+cmp "$etranger/Kalvix/asm.bat" "$racine/examples/asm.bat" ||
+    { echo "ÉCHEC : ~/Kalvix/asm.bat n'a pas été copié de l'exemple installé"; exit 1; }
+echo "paquet : $paquet"

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The two windows centred with their outer size (frame and title bar
+# included) under a real window manager: Xvfb with openbox, the real program
+# driven as a user would. On the way, Enter on the focused Generate button,
+# without a terminal, opens the console window of asm.bat. Exits 77 (skipped) when Xvfb, openbox or the X
+# tools are missing.
+#   centrage_fenetres.sh <kalvix program>
+set -euo pipefail
+programme=$(readlink -f "$1")
+for outil in Xvfb openbox xdotool xprop xwininfo; do
+    command -v "$outil" >/dev/null || { echo "$outil absent : test sauté"; exit 77; }
+done
+
+travail=$(mktemp -d)
+pids=()
+fin() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$travail"
+}
+trap fin EXIT
+
+largeur_ecran=1024
+hauteur_ecran=768
+exec 3>"$travail/affichage"
+Xvfb -displayfd 3 -screen 0 "${largeur_ecran}x${hauteur_ecran}x24" -nolisten tcp \
+    >"$travail/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$travail/affichage")"
+exec 3>&-
+
+HOME="$travail" openbox >"$travail/openbox.log" 2>&1 &
+pids+=($!)
+# openbox is up when it has put its check window on the root window.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+# A first run: no settings, so the main window opens centred.
+mkdir -p "$travail/config" "$travail/dossier"
+(cd "$travail/dossier" && XDG_CONFIG_HOME="$travail/config" HOME="$travail" \
+    QT_QPA_PLATFORM=xcb exec "$programme" >"$travail/kalvix.log" 2>&1) &
+pids+=($!)
+
+# Outer rectangle of a window: its client area from xwininfo, widened by the
+# frame that openbox announces in _NET_FRAME_EXTENTS (left, right, top, bottom).
+cadre() {
+    local id=$1 x y l h g d hh b
+    x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+    l=$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')
+    h=$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')
+    read -r g d hh b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
+    echo "$((x - g)) $((y - hh)) $((l + g + d)) $((h + hh + b)) $g $d $hh $b"
+}
+
+# Waits until the window named by $2 (a part of its title) is centred, with
+# its frame; checks the client size $3 x $4 on the way.
+verifier() {
+    local nom=$1 titre=$2 largeur=$3 hauteur=$4 id= mesure= x y l h attendu_x attendu_y
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$titre" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || { echo "ÉCHEC : fenêtre « $titre » introuvable"; cat "$travail/kalvix.log"; exit 1; }
+    for _ in $(seq 60); do
+        mesure=$(cadre "$id")
+        read -r x y l h _ <<<"$mesure"
+        attendu_x=$(((largeur_ecran - l) / 2))
+        attendu_y=$(((hauteur_ecran - h) / 2))
+        if [ "$x $y" = "$attendu_x $attendu_y" ] && [ "$l" -gt "$largeur" ] && [ "$h" -gt "$hauteur" ]; then
+            break
+        fi
+        sleep 0.1
+    done
+    echo "$nom : cadre (x y largeur hauteur, bords g d h b) = $mesure ; attendu $attendu_x $attendu_y"
+    [ "$x $y" = "$attendu_x $attendu_y" ] || { echo "ÉCHEC : $nom n'est pas centrée avec son cadre"; exit 1; }
+    [ "$l" -gt "$largeur" ] && [ "$h" -gt "$hauteur" ] || { echo "ÉCHEC : $nom sans cadre"; exit 1; }
+    [ "$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')" = "$largeur" ] || { echo "ÉCHEC : largeur de $nom"; exit 1; }
+    [ "$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')" = "$hauteur" ] || { echo "ÉCHEC : hauteur de $nom"; exit 1; }
+    eval "id_$nom=$id"
+}
+
+verifier principale "Configuration de l'OSD" 623 418
+
+# Enter on the focused Generate button generates. The program has no
+# terminal here (its output goes to a file), and the folder has no asm.bat:
+# the console window opens and stays open with the shell's message.
+xdotool windowactivate --sync "$id_principale" key --clearmodifiers Return
+console=
+for _ in $(seq 100); do
+    console=$(xdotool search --onlyvisible --name "Assemblage de Kalvix.ASM" 2>/dev/null | head -n1) || true
+    [ -n "$console" ] && break
+    sleep 0.1
+done
+[ -n "$console" ] || { echo "ÉCHEC : pas de fenêtre de console après Entrée sur Générer"; exit 1; }
+[ -f "$travail/dossier/Kalvix.ASM" ] || { echo "ÉCHEC : Kalvix.ASM non écrit"; exit 1; }
+sleep 0.5
+xdotool search --onlyvisible --name "Assemblage de Kalvix.ASM" >/dev/null ||
+    { echo "ÉCHEC : la console s'est fermée sans Kalvix.HEX"; exit 1; }
+echo "console : ouverte et restée ouverte après un asm.bat absent"
+# The schematic button, as a user presses it: Alt+S in the main window.
+xdotool windowactivate --sync "$id_principale" key --clearmodifiers alt+s
+verifier schema "Schéma électrique de l'OSD" 633 432
+# Close it (Alt+F), then quit (Alt+Q), which saves the settings.
+xdotool windowactivate --sync "$id_schema" key --clearmodifiers alt+f
+sleep 0.5
+xdotool search --onlyvisible --name "Configuration de l'OSD" >/dev/null ||
+    { echo "ÉCHEC : la fenêtre principale ne revient pas"; exit 1; }
+xdotool windowactivate --sync "$id_principale" key --clearmodifiers alt+q
+for _ in $(seq 50); do
+    [ -f "$travail/config/Tevrane/Kalvix/valeurs.txt" ] && break
+    sleep 0.1
+done
+[ -f "$travail/config/Tevrane/Kalvix/valeurs.txt" ] || { echo "ÉCHEC : réglages non écrits à la fermeture"; exit 1; }
+echo "fenêtres centrées avec leur cadre sous openbox"

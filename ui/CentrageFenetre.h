@@ -1,0 +1,19 @@
+#pragma once
+// Centring a window on the primary display with its outer size, frame and
+// title bar included. Before a window is shown Qt knows only its inner size;
+// the window manager tells the frame once it has framed the window. So the
+// window is placed first with what is known, then moved once, as soon as its
+// frame is known, to the place that centres the whole frame.
+
+class QWidget;
+
+namespace kalvix {
+
+// Starts watching `fenetre` (a top-level window about to be shown, or
+// shown): when its frame is known, within two seconds of showing, its outer
+// rectangle is centred; each coordinate kept at least 0 when `auMoinsZero`.
+// Without a frame (no window manager), or when the window has been moved
+// meanwhile, nothing more happens.
+void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero);
+
+}  // namespace kalvix
