@@ -21,8 +21,8 @@ class DossierPrive {
   public:
     DossierPrive() {
         const char* tmp = getenv("TMPDIR");
-        std::string modele = (tmp && *tmp ? std::string(tmp) : std::string("/tmp")) +
-                             "/kalvix-direct-XXXXXX";
+        std::string modele =
+            (tmp && *tmp ? std::string(tmp) : std::string("/tmp")) + "/kalvix-direct-XXXXXX";
         if (mkdtemp(modele.data()) != nullptr) {
             chemin_ = modele;
         } else {
@@ -99,27 +99,34 @@ ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source) {
     }
     const DossierPrive dossier;
     if (dossier.Chemin().empty()) {
-        resultat.messages = "impossible de cr\xE9" "er un dossier temporaire : " +
-                            RaisonSysteme(dossier.Erreur());
+        resultat.messages =
+            "impossible de cr\xE9"
+            "er un dossier temporaire : " +
+            RaisonSysteme(dossier.Erreur());
         return resultat;
     }
     if (!Ecrire(dossier.Chemin() / "Kalvix.ASM", source)) {
-        resultat.messages = "impossible d'\xE9" "crire la source dans le dossier temporaire";
+        resultat.messages =
+            "impossible d'\xE9"
+            "crire la source dans le dossier temporaire";
         return resultat;
     }
     OptionsExecution options;
     options.dossier = dossier.Chemin();
     options.heriterEntree = false;
     options.surSortie = [&resultat](std::string_view texte) { resultat.messages += texte; };
-    const ResultatExecution execution = Executer(
-        {gpasm.string(), "-p", "p16f84", "-o", "Kalvix.hex", "Kalvix.ASM"}, options);
+    const ResultatExecution execution =
+        Executer({gpasm.string(), "-p", "p16f84", "-o", "Kalvix.hex", "Kalvix.ASM"}, options);
     if (!execution.demarre) {
         resultat.messages = "gpasm n'a pas pu \xEAtre lanc\xE9 (" + gpasm.string() + ")";
         return resultat;
     }
     if (execution.statut != 0 || !Lire(dossier.Chemin() / "Kalvix.hex", resultat.hex)) {
         resultat.hex.clear();
-        if (resultat.messages.empty()) resultat.messages = "gpasm n'a \xE9" "crit aucun programme";
+        if (resultat.messages.empty())
+            resultat.messages =
+                "gpasm n'a \xE9"
+                "crit aucun programme";
         return resultat;
     }
     resultat.issue = IssueAssemblage::Reussi;

@@ -31,7 +31,7 @@ std::string Debut(const std::string& texte, int lignesMax) {
 }  // namespace
 
 ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
-                                          const std::function<bool()>& perime) {
+                                         const std::function<bool()>& perime) {
     ResultatDirect resultat;
     auto debut = Horloge::now();
     std::string source = GenererSource(demande.parametres);
@@ -52,9 +52,10 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
         }
         if (assemblage.issue != IssueAssemblage::Reussi) {
             resultat.issue = IssueDirecte::EchecAssemblage;
-            resultat.message = "L'assemblage de la configuration en cours a \xE9"
-                               "chou\xE9 : " +
-                               Debut(assemblage.messages, 6);
+            resultat.message =
+                "L'assemblage de la configuration en cours a \xE9"
+                "chou\xE9 : " +
+                Debut(assemblage.messages, 6);
             return resultat;
         }
         try {
@@ -62,7 +63,8 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
         } catch (const ErreurHex& erreur) {
             dernierProgramme_.reset();
             resultat.issue = IssueDirecte::ProgrammeIllisible;
-            resultat.message = std::string("Le programme assembl\xE9 est illisible : ") + erreur.what();
+            resultat.message =
+                std::string("Le programme assembl\xE9 est illisible : ") + erreur.what();
             return resultat;
         }
         derniereSource_ = std::move(source);
@@ -85,7 +87,8 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
     resultat.msEmulation = MsDepuis(debut);
     if (resultat.carte->Arret()) {
         resultat.issue = IssueDirecte::ArretPic;
-        resultat.message = "Le PIC \xE9mul\xE9 s'est arr\xEAt\xE9 : " + resultat.carte->Arret()->Texte();
+        resultat.message =
+            "Le PIC \xE9mul\xE9 s'est arr\xEAt\xE9 : " + resultat.carte->Arret()->Texte();
         return resultat;
     }
     resultat.issue = IssueDirecte::Pret;

@@ -17,8 +17,8 @@ void ReleveTexte::Ajouter(const ImageTrame& trame) {
     if (trame.colonnes == 0) return;
     const double colonneUs = trame.dureeColonneNs / 1000.0;
     for (int l = 0; l < trame.lignes; ++l) {
-        const uint8_t* ligne =
-            trame.pixels.data() + static_cast<std::size_t>(l) * static_cast<std::size_t>(trame.colonnes);
+        const uint8_t* ligne = trame.pixels.data() + static_cast<std::size_t>(l) *
+                                                         static_cast<std::size_t>(trame.colonnes);
         int premiere = -1;
         int derniere = -1;
         for (int c = 0; c < trame.colonnes; ++c) {
@@ -60,10 +60,11 @@ std::vector<Avertissement> EvaluerVisibilite(const ReleveTexte& releve, const Zo
     const double bas = releve.DerniereLigne() + 1;
     if (haut < visible.premiereLigne) avertissements.push_back(Avertissement::HorsImageHaut);
     if (bas > visible.finLignes) avertissements.push_back(Avertissement::HorsImageBas);
-    if (releve.DebutUs() < visible.debutUs) avertissements.push_back(Avertissement::HorsImageGauche);
+    if (releve.DebutUs() < visible.debutUs)
+        avertissements.push_back(Avertissement::HorsImageGauche);
     if (releve.FinUs() > visible.finUs) avertissements.push_back(Avertissement::HorsImageDroite);
-    if (haut < titres.premiereLigne || bas > titres.finLignes || releve.DebutUs() < titres.debutUs ||
-        releve.FinUs() > titres.finUs) {
+    if (haut < titres.premiereLigne || bas > titres.finLignes ||
+        releve.DebutUs() < titres.debutUs || releve.FinUs() > titres.finUs) {
         avertissements.push_back(Avertissement::HorsZoneTitres);
     }
     if (releve.DebordeTrame()) avertissements.push_back(Avertissement::DebordeTrame);

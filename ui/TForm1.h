@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "config/Bip.h"
 #include "config/ParametresOsd.h"
@@ -82,6 +83,8 @@ class TForm1 : public QWidget {
   signals:
     // Emitted once the window has accepted to close: the program ends.
     void fermee();
+    // The record changed (a slider, a message, the list; not the window's place).
+    void parametresModifies();
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -97,6 +100,10 @@ class TForm1 : public QWidget {
     void AppliquerParametres(const ParametresOsd& parametres);
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
+    // Live emulation and placing the text with the mouse (TForm1_Direct.cpp).
+    void SignalerParametres();
+    void PreparerGlisser();
+    void RelierEcranEmule();
     void AfficherErreur(const QString& texte);
     // Runs a command; an error escaping it is shown in the default error box
     // and the program goes on with the next event.
@@ -140,6 +147,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<Bip> bip_;
     std::unique_ptr<TForm2> schema_;
     QPointer<FenetreEmulation> ecranEmule_;
+    std::optional<ParametresOsd> parametresSignales_;
 };
 
 }  // namespace kalvix

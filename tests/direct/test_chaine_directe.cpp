@@ -84,7 +84,8 @@ TEST(ChaineDirecte, AvertissementsDuFirmwareAssembleParGpasm) {
     AssembleurGpasm gpasm;
     ChaineDirecte chaine(gpasm);
     for (const Cas& c : cas) {
-        const ResultatDirect r = chaine.Construire({c.parametres, 1, c.dureeCycleNs}, kJamaisPerime);
+        const ResultatDirect r =
+            chaine.Construire({c.parametres, 1, c.dureeCycleNs}, kJamaisPerime);
         ASSERT_EQ(r.issue, IssueDirecte::Pret) << c.nom << " : " << r.message;
         ASSERT_NE(r.carte, nullptr);
         EXPECT_GT(r.derniereTrame.NombreAllumes() + r.releve.PremiereLigne(), 100) << c.nom;
@@ -148,7 +149,8 @@ TEST(ChaineDirecte, SansGpasmLeDitEnFrancais) {
 TEST(ChaineDirecte, UneSourceQueGpasmRefuseEstNommee) {
     if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm absent";
     AssembleurGpasm gpasm;
-    const ResultatAssemblage r = gpasm.Assembler("        LIST    P=16F84\r\n        FOO     BAR\r\n        END\r\n");
+    const ResultatAssemblage r =
+        gpasm.Assembler("        LIST    P=16F84\r\n        FOO     BAR\r\n        END\r\n");
     EXPECT_EQ(r.issue, IssueAssemblage::Echec);
     EXPECT_TRUE(r.hex.empty());
     EXPECT_NE(r.messages.find("FOO"), std::string::npos) << r.messages;
@@ -196,7 +198,8 @@ TEST(TravailleurDirect, SeulLaDerniereDemandeArrive) {
         }
         EXPECT_EQ(travailleur.DernierNumero(), 11u);
         std::unique_lock<std::mutex> garde(verrou);
-        ASSERT_TRUE(arrive.wait_for(garde, std::chrono::seconds(20), [&] { return !recus.empty(); }));
+        ASSERT_TRUE(
+            arrive.wait_for(garde, std::chrono::seconds(20), [&] { return !recus.empty(); }));
         garde.unlock();
         // Nothing older comes after it.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -73,9 +73,9 @@ TEST(Visibilite, UnTexteCoupeParLaFinDeTrameDebordeSurLaSuivante) {
     // come at the top of the next; the field after starts it again.
     const ImageTrame bas = Trame({{300, 60}, {311, 60}});
     const ImageTrame haut = Trame({{1, 60}, {40, 60}});
-    EXPECT_EQ(EvaluerVisibilite({bas, haut, bas}),
-              (std::vector<A>{A::HorsImageHaut, A::HorsImageBas, A::HorsZoneTitres,
-                              A::DebordeTrame}));
+    EXPECT_EQ(
+        EvaluerVisibilite({bas, haut, bas}),
+        (std::vector<A>{A::HorsImageHaut, A::HorsImageBas, A::HorsZoneTitres, A::DebordeTrame}));
 
     // The same text in every field, low but whole: no overflow.
     const ImageTrame entier = Trame({{240, 60}, {305, 60}});
