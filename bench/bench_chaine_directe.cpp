@@ -6,6 +6,7 @@
 // the latency up to the picture painted on the screen).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <vector>
@@ -16,6 +17,14 @@
 namespace {
 
 using namespace kalvix;
+
+// Processor time of the children that have ended (gpasm), in ms.
+double MsProcesseurEnfants() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 double Quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
@@ -30,6 +39,7 @@ void ChaineParEtape(benchmark::State& etat) {
     }
     ChaineDirecte chaine(gpasm);
     std::vector<double> total, source, assemblage, emulation;
+    const double processeurAvant = MsProcesseurEnfants();
     int i = 0;
     for (auto _ : etat) {
         DemandeDirecte demande;
@@ -53,6 +63,9 @@ void ChaineParEtape(benchmark::State& etat) {
     etat.counters["source_ms"] = Quantile(source, 0.5);
     etat.counters["gpasm_ms"] = Quantile(assemblage, 0.5);
     etat.counters["emulation_ms"] = Quantile(emulation, 0.5);
+    // gpasm's own processor time, which the machine's load does not lengthen.
+    etat.counters["gpasm_cpu_ms"] =
+        (MsProcesseurEnfants() - processeurAvant) / static_cast<double>(total.size());
     etat.counters["part_gpasm_pct"] = 100 * Quantile(assemblage, 0.5) / Quantile(total, 0.5);
 }
 BENCHMARK(ChaineParEtape)->Iterations(60)->Unit(benchmark::kMillisecond);

@@ -37,16 +37,19 @@ double Quantile(std::vector<double> v, double q) {
     return v[i];
 }
 
-// Runs the edit, then the event loop until the build it caused is painted.
+// Runs the edit, then the event loop (sleeping while nothing happens, so
+// that gpasm has the processor) until the build it caused is painted.
+// Returns 0 for an edit that changed nothing, -1 after 20 s.
 double Mesurer(kalvix::FenetreEmulation* ecran, const std::function<void()>& edition) {
     const int peintures = ecran->NombrePeintures();
     const uint64_t avant = ecran->NumeroDemande();
     QElapsedTimer chrono;
     chrono.start();
     edition();
-    while (!(ecran->NumeroDemande() > avant && ecran->NumeroMontre() == ecran->NumeroDemande() &&
+    if (ecran->NumeroDemande() == avant) return 0;
+    while (!(ecran->NumeroMontre() == ecran->NumeroDemande() &&
              ecran->NombrePeintures() > peintures)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (chrono.elapsed() > 20000) return -1;
     }
     return static_cast<double>(chrono.nsecsElapsed()) / 1e6;
@@ -91,7 +94,7 @@ void DeLaModificationALImage(benchmark::State& etat) {
                 etat.SkipWithError(ecran->TexteEtat().toStdString().c_str());
                 return;
             }
-            latences.push_back(ms);
+            if (ms > 0) latences.push_back(ms);
         }
     }
     etat.counters["mediane_ms"] = Quantile(latences, 0.5);
