@@ -37,6 +37,7 @@ enum class IssueDirecte {
     EchecAssemblage,
     ProgrammeIllisible,  // the assembler's output is not a valid program
     ArretPic,            // the emulated PIC stopped on something it does not model
+    Erreur,              // anything else that went wrong on the way (a system error)
 };
 
 // Fields the board runs before its picture is handed over: enough to see a

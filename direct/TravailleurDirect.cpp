@@ -1,5 +1,8 @@
 #include "direct/TravailleurDirect.h"
 
+#include <exception>
+#include <string>
+
 namespace kalvix {
 
 TravailleurDirect::TravailleurDirect(std::unique_ptr<AssembleurSource> assembleur, Rappel rappel)
@@ -41,7 +44,17 @@ void TravailleurDirect::Boucle() {
             numero = compteur_.load();
         }
         const auto perime = [this, numero] { return arret_ || compteur_.load() != numero; };
-        ResultatDirect resultat = chaine_.Construire(demande, perime);
+        ResultatDirect resultat;
+        try {
+            resultat = chaine_.Construire(demande, perime);
+        } catch (const std::exception& erreur) {
+            resultat = ResultatDirect();
+            resultat.issue = IssueDirecte::Erreur;
+            resultat.message = std::string(
+                                   "L'\xE9mulation de la configuration en cours a \xE9"
+                                   "chou\xE9 : ") +
+                               erreur.what();
+        }
         if (resultat.issue == IssueDirecte::Perime || perime()) continue;
         resultat.numero = numero;
         rappel_(std::move(resultat));

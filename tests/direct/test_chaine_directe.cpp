@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -209,6 +211,32 @@ TEST(TravailleurDirect, SeulLaDerniereDemandeArrive) {
     EXPECT_NEAR(recus[0].second, (4 + 3 * 20) * 0.4, 1e-9);
     // The first demand may have started before the others came; none between.
     EXPECT_LE(appels, 2);
+}
+
+// An assembler that fails the way the system can (out of memory, say).
+class AssembleurQuiLeve : public AssembleurSource {
+  public:
+    ResultatAssemblage Assembler(std::string_view) override {
+        throw std::runtime_error("plus de m\xE9moire");
+    }
+};
+
+TEST(TravailleurDirect, UneErreurEnRouteArriveCommeResultat) {
+    std::mutex verrou;
+    std::condition_variable arrive;
+    std::optional<ResultatDirect> recu;
+    TravailleurDirect travailleur(std::make_unique<AssembleurQuiLeve>(), [&](ResultatDirect r) {
+        const std::lock_guard<std::mutex> garde(verrou);
+        recu = std::move(r);
+        arrive.notify_all();
+    });
+    travailleur.Demander({});
+    std::unique_lock<std::mutex> garde(verrou);
+    ASSERT_TRUE(arrive.wait_for(garde, std::chrono::seconds(10), [&] { return recu.has_value(); }));
+    EXPECT_EQ(recu->issue, IssueDirecte::Erreur);
+    EXPECT_EQ(recu->message,
+              "L'\xE9mulation de la configuration en cours a \xE9"
+              "chou\xE9 : plus de m\xE9moire");
 }
 
 }  // namespace
