@@ -257,6 +257,7 @@ uint64_t FenetreEmulation::NumeroDemande() const { return direct_ ? direct_->Der
 void FenetreEmulation::Recevoir(std::shared_ptr<ResultatDirect> resultat) {
     if (Source() != SourceEcran::ConfigurationEnCours) return;
     numeroMontre_ = resultat->numero;
+    msAssemblageMontre_ = resultat->msAssemblage;
     if (resultat->issue != IssueDirecte::Pret) {
         carte_.reset();
         MontrerTrame(nullptr);

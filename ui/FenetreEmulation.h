@@ -65,6 +65,8 @@ class FenetreEmulation : public QWidget {
     uint64_t NumeroDemande() const;
     // Times the picture was painted on the screen.
     int NombrePeintures() const;
+    // Time gpasm took for the live build shown, in ms (0 when its program was reused).
+    double MsAssemblageMontre() const { return msAssemblageMontre_; }
 
   signals:
     // The warnings changed (French, one per line; empty: none).
@@ -108,6 +110,7 @@ class FenetreEmulation : public QWidget {
     QTimer* minuterie_ = nullptr;
     int pixelsAllumes_ = 0;
     uint64_t numeroMontre_ = 0;
+    double msAssemblageMontre_ = 0;
 };
 
 }  // namespace kalvix

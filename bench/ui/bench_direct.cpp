@@ -86,6 +86,7 @@ std::vector<std::function<void()>> Editions(int type) {
 void DeLaModificationALImage(benchmark::State& etat) {
     auto* ecran = fenetre->EcranEmule();
     std::vector<double> latences;
+    std::vector<double> gpasm;
     for (auto _ : etat) {
         latences.clear();
         for (const auto& edition : Editions(static_cast<int>(etat.range(0)))) {
@@ -94,12 +95,22 @@ void DeLaModificationALImage(benchmark::State& etat) {
                 etat.SkipWithError(ecran->TexteEtat().toStdString().c_str());
                 return;
             }
-            if (ms > 0) latences.push_back(ms);
+            if (ms == 0) continue;
+            latences.push_back(ms);
+            gpasm.push_back(ecran->MsAssemblageMontre());
         }
     }
     etat.counters["mediane_ms"] = Quantile(latences, 0.5);
     etat.counters["p95_ms"] = Quantile(latences, 0.95);
     etat.counters["editions"] = static_cast<double>(latences.size());
+    // gpasm's share: its time over the whole, summed over the series.
+    double totalGpasm = 0, total = 0;
+    for (std::size_t i = 0; i < latences.size(); ++i) {
+        totalGpasm += gpasm[i];
+        total += latences[i];
+    }
+    etat.counters["gpasm_mediane_ms"] = Quantile(gpasm, 0.5);
+    etat.counters["part_gpasm_pct"] = total > 0 ? 100 * totalGpasm / total : 0;
 }
 BENCHMARK(DeLaModificationALImage)
     ->ArgName("curseurs0_message1_selecteur2")
