@@ -89,7 +89,8 @@ std::filesystem::path AssembleurGpasm::Trouver() const {
     return {};
 }
 
-ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source) {
+ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source,
+                                              const std::function<bool()>& abandonner) {
     ResultatAssemblage resultat;
     const std::filesystem::path gpasm = Trouver();
     if (gpasm.empty()) {
@@ -115,8 +116,17 @@ ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source) {
     options.dossier = dossier.Chemin();
     options.heriterEntree = false;
     options.surSortie = [&resultat](std::string_view texte) { resultat.messages += texte; };
+    // A newer demand stops this run within a few milliseconds.
+    options.abandonner = abandonner;
+    options.periodeAttenteMs = 5;
     const ResultatExecution execution =
         Executer({gpasm.string(), "-p", "p16f84", "-o", "Kalvix.hex", "Kalvix.ASM"}, options);
+    if (execution.abandonne) {
+        resultat.messages =
+            "gpasm arr\xEAt\xE9 : demande plus r\xE9"
+            "cente";
+        return resultat;
+    }
     if (!execution.demarre) {
         resultat.messages = "gpasm n'a pas pu \xEAtre lanc\xE9 (" + gpasm.string() + ")";
         return resultat;

@@ -18,7 +18,9 @@ class AssembleurGpasm : public AssembleurSource {
     AssembleurGpasm();
     explicit AssembleurGpasm(std::string chemins);
 
-    ResultatAssemblage Assembler(std::string_view source) override;
+    // gpasm is killed as soon as `abandonner` answers true.
+    ResultatAssemblage Assembler(std::string_view source,
+                                 const std::function<bool()>& abandonner) override;
 
     // gpasm's full path, or an empty path when no folder of the list holds it.
     std::filesystem::path Trouver() const;

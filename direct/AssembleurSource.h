@@ -3,6 +3,7 @@
 // program. The live emulation assembles through this; the program's real one
 // runs gpasm (AssembleurGpasm), tests may supply their own.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,10 @@ struct ResultatAssemblage {
 class AssembleurSource {
   public:
     virtual ~AssembleurSource() = default;
-    // May be called from any one thread at a time.
-    virtual ResultatAssemblage Assembler(std::string_view source) = 0;
+    // May be called from any one thread at a time. Once `abandonner`
+    // answers true the work may stop early; what it returns is then of no use.
+    virtual ResultatAssemblage Assembler(std::string_view source,
+                                         const std::function<bool()>& abandonner) = 0;
 };
 
 }  // namespace kalvix

@@ -40,8 +40,9 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
 
     if (!dernierProgramme_ || source != derniereSource_) {
         debut = Horloge::now();
-        const ResultatAssemblage assemblage = assembleur_.Assembler(source);
+        const ResultatAssemblage assemblage = assembleur_.Assembler(source, perime);
         resultat.msAssemblage = MsDepuis(debut);
+        if (perime()) return resultat;
         if (assemblage.issue == IssueAssemblage::AssembleurAbsent) {
             resultat.issue = IssueDirecte::AssembleurAbsent;
             resultat.message =

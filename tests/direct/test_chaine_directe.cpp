@@ -139,7 +139,8 @@ TEST(ChaineDirecte, SansGpasmLeDitEnFrancais) {
     test::DossierTemporaire sansGpasm;
     AssembleurGpasm gpasm(sansGpasm.Chemin().string() + "::");
     EXPECT_TRUE(gpasm.Trouver().empty());
-    EXPECT_EQ(gpasm.Assembler("        END\n").issue, IssueAssemblage::AssembleurAbsent);
+    EXPECT_EQ(gpasm.Assembler("        END\n", kJamaisPerime).issue,
+              IssueAssemblage::AssembleurAbsent);
     ChaineDirecte chaine(gpasm);
     const ResultatDirect r = chaine.Construire({}, kJamaisPerime);
     EXPECT_EQ(r.issue, IssueDirecte::AssembleurAbsent);
@@ -151,8 +152,8 @@ TEST(ChaineDirecte, SansGpasmLeDitEnFrancais) {
 TEST(ChaineDirecte, UneSourceQueGpasmRefuseEstNommee) {
     if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm absent";
     AssembleurGpasm gpasm;
-    const ResultatAssemblage r =
-        gpasm.Assembler("        LIST    P=16F84\r\n        FOO     BAR\r\n        END\r\n");
+    const ResultatAssemblage r = gpasm.Assembler(
+        "        LIST    P=16F84\r\n        FOO     BAR\r\n        END\r\n", kJamaisPerime);
     EXPECT_EQ(r.issue, IssueAssemblage::Echec);
     EXPECT_TRUE(r.hex.empty());
     EXPECT_NE(r.messages.find("FOO"), std::string::npos) << r.messages;
@@ -168,14 +169,34 @@ TEST(ChaineDirecte, UneDemandePlusRecenteArreteLaConstruction) {
     EXPECT_EQ(r.msAssemblage, 0);
 }
 
+TEST(ChaineDirecte, UneDemandePlusRecenteArreteGpasmEnCours) {
+    if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm absent";
+    test::DossierTemporaire temporaire;
+    const TmpdirTemporaire tmpdir(temporaire.Chemin());
+    AssembleurGpasm gpasm;
+    ChaineDirecte chaine(gpasm);
+    // Still the newest once the source is made, stale as soon as gpasm runs.
+    int questions = 0;
+    const ResultatDirect arrete =
+        chaine.Construire({Configuration(60, 15, 2), 1, 400}, [&] { return ++questions > 1; });
+    EXPECT_EQ(arrete.issue, IssueDirecte::Perime);
+    EXPECT_EQ(arrete.carte, nullptr);
+    EXPECT_TRUE(Vide(temporaire.Chemin()));
+    // The next demand is assembled afresh.
+    const ResultatDirect r = chaine.Construire({Configuration(60, 15, 2), 1, 400}, kJamaisPerime);
+    EXPECT_EQ(r.issue, IssueDirecte::Pret) << r.message;
+    EXPECT_FALSE(r.assemblageEvite);
+}
+
 // The real gpasm, made slow enough that demands pile up while it runs.
 class GpasmLent : public AssembleurSource {
   public:
     explicit GpasmLent(int& appels) : appels_(appels) {}
-    ResultatAssemblage Assembler(std::string_view source) override {
+    ResultatAssemblage Assembler(std::string_view source,
+                                 const std::function<bool()>& abandonner) override {
         ++appels_;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return gpasm_.Assembler(source);
+        return gpasm_.Assembler(source, abandonner);
     }
 
   private:
@@ -216,7 +237,7 @@ TEST(TravailleurDirect, SeulLaDerniereDemandeArrive) {
 // An assembler that fails the way the system can (out of memory, say).
 class AssembleurQuiLeve : public AssembleurSource {
   public:
-    ResultatAssemblage Assembler(std::string_view) override {
+    ResultatAssemblage Assembler(std::string_view, const std::function<bool()>&) override {
         throw std::runtime_error("plus de m\xE9moire");
     }
 };
