@@ -65,9 +65,9 @@ class ChaineDirecte {
     explicit ChaineDirecte(AssembleurSource& assembleur) : assembleur_(assembleur) {}
 
     // `perime` is asked between the steps and while the assembler runs;
-    // once it answers true the work stops with issue Perime. A source identical to the last one assembled
-    // reuses its program (the selector, the text width or the preview list
-    // change nothing in the firmware).
+    // once it answers true the work stops with issue Perime. A source
+    // identical to the last one assembled reuses its program (the selector,
+    // the text width or the preview list change nothing in the firmware).
     ResultatDirect Construire(const DemandeDirecte& demande, const std::function<bool()>& perime);
 
   private:

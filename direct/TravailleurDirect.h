@@ -2,8 +2,8 @@
 // Runs the live emulation's chain on a thread of its own. Each demand gets a
 // number; only the newest one is ever worked on: a demand made while another
 // is under way makes that one stale (its assembler stopped, or dropped at
-// its next step), and demands
-// made meanwhile replace one another, so no queue of old builds forms.
+// its next step), and demands made meanwhile replace one another, so no
+// queue of old builds forms.
 //
 //   TravailleurDirect travailleur(std::make_unique<AssembleurGpasm>(),
 //                                 [](ResultatDirect r) { /* on the worker thread */ });
