@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,7 +107,7 @@ ResultatExecution Executer(const std::vector<std::string>& arguments,
         sortie.ecriture = -1;
     }
 
-    if (options.surSortie || options.pendantAttente) {
+    if (options.surSortie || options.pendantAttente || options.abandonner) {
         bool tubeOuvert = sortie.lecture >= 0;
         if (tubeOuvert) fcntl(sortie.lecture, F_SETFL, O_NONBLOCK);
         for (;;) {
@@ -123,6 +124,10 @@ ResultatExecution Executer(const std::vector<std::string>& arguments,
                 poll(nullptr, 0, options.periodeAttenteMs);
             }
             if (options.pendantAttente) options.pendantAttente();
+            if (options.abandonner && !resultat.abandonne && options.abandonner()) {
+                kill(pid, SIGKILL);
+                resultat.abandonne = true;
+            }
             if (!tubeOuvert) continue;
             // A child that ended while a grandchild still holds the pipe:
             // its end is what we wait for, not the pipe's.

@@ -29,6 +29,10 @@ struct OptionsExecution {
     // When set, called about every `periodeAttenteMs` while the child runs,
     // so that a window can paint meanwhile.
     std::function<void()> pendantAttente;
+    // When set, asked about every `periodeAttenteMs` while the child runs;
+    // once it answers true the child is killed and the call returns as soon
+    // as it has ended, with `abandonne` set.
+    std::function<bool()> abandonner;
     int periodeAttenteMs = 20;
     // Standard input: the caller's (true) or /dev/null (false).
     bool heriterEntree = true;
@@ -37,6 +41,8 @@ struct OptionsExecution {
 struct ResultatExecution {
     bool demarre = false;  // the program could be started at all
     int statut = -1;       // exit status; -1 when killed by a signal or not started
+
+    bool abandonne = false;  // killed because `abandonner` asked for it
 };
 
 // Runs `arguments[0]` (an absolute path or a name looked up on PATH) with the

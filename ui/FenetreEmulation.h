@@ -1,31 +1,52 @@
 #pragma once
-// The emulated board's screen: runs the assembled Kalvix.HEX of the working
-// folder on an emulated PIC16F84 and shows the picture it puts on the TV, one
-// field every 20 ms as the board does, with the selector switch and the
-// text-width trimmer (the RC oscillator's instruction cycle time).
+// The emulated board's screen: runs the board's firmware on an emulated
+// PIC16F84 and shows the picture it puts on the TV, one field every 20 ms as
+// the board does, with the selector switch and the text-width trimmer (the
+// RC oscillator's instruction cycle time). The firmware comes from one of two
+// sources: the configuration being edited (generated, assembled by gpasm in a
+// private folder and reloaded at each change, off the interface thread), or
+// the Kalvix.HEX of the working folder. Frames show the safe areas; a text
+// that a TV would not show whole is pointed out.
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "config/ParametresOsd.h"
+#include "emulation/Visibilite.h"
+
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QSlider;
 class QTimer;
 
 namespace kalvix {
 
 class Carte;
+class EmulationDirecte;
 struct ImageTrame;
+struct ResultatDirect;
+
+enum class SourceEcran { ConfigurationEnCours = 0, FichierHex = 1 };
 
 class FenetreEmulation : public QWidget {
     Q_OBJECT
   public:
     explicit FenetreEmulation(std::filesystem::path dossier, QWidget* parent = nullptr);
     ~FenetreEmulation() override;
-    // Reads Kalvix.HEX again (after a successful generation) and restarts the board.
+
+    // The configuration being edited; with the live source, a new firmware
+    // is built from it.
+    void SuivreParametres(const ParametresOsd& parametres);
+    void ChoisirSource(SourceEcran source);
+    SourceEcran Source() const;
+    // Reads Kalvix.HEX again (after a successful generation) and restarts
+    // the board; nothing to do while the live source is on.
     void Recharger();
 
     // One field of the board (the timer's tick).
@@ -34,9 +55,24 @@ class FenetreEmulation : public QWidget {
     QImage ImageEcran() const;
     // The line under the picture: what runs, or why nothing does.
     QString TexteEtat() const;
+    // The visibility warnings, one per line; empty when the text is seen whole.
+    QString TexteAvertissements() const;
     // Lit cells of the last field shown.
     int PixelsAllumes() const { return pixelsAllumes_; }
     bool EnMarche() const;
+    // Number of the live build shown (0: none yet), and of the last one asked for.
+    uint64_t NumeroMontre() const { return numeroMontre_; }
+    uint64_t NumeroDemande() const;
+    // Times the picture was painted on the screen.
+    int NombrePeintures() const;
+    // Time gpasm took for the live build shown, in ms (0 when its program was reused).
+    double MsAssemblageMontre() const { return msAssemblageMontre_; }
+
+  signals:
+    // The warnings changed (French, one per line; empty: none).
+    void avertissementsChanges(const QString& texte);
+    // A live build has been put on the screen.
+    void imageDirecteMontree(quint64 numero);
 
   protected:
     // The board runs only while its screen is shown.
@@ -44,20 +80,37 @@ class FenetreEmulation : public QWidget {
     void hideEvent(QHideEvent* evenement) override;
 
   private:
+    void ChangerSource();
     void ChangerCombinaison(int combinaison);
     void ChangerDureeCycle(int dureeNs);
+    void DemanderConstruction();
+    void Recevoir(std::shared_ptr<ResultatDirect> resultat);
     void Arreter(const QString& raison);
     void MontrerDureeCycle();
+    void MontrerTrame(const ImageTrame* trame);
+    void MettreAJourAvertissements();
+    void Demarrer();
 
     std::filesystem::path dossier_;
+    ParametresOsd parametres_;
     std::unique_ptr<Carte> carte_;
+    EmulationDirecte* direct_ = nullptr;
+    ReleveTexte releve_;
+    std::vector<Avertissement> avertissements_;
     QWidget* ecran_ = nullptr;
+    QComboBox* source_ = nullptr;
     QComboBox* selecteur_ = nullptr;
     QSlider* dureeCycle_ = nullptr;
     QLabel* labelDuree_ = nullptr;
+    QCheckBox* zones_ = nullptr;
+    QPushButton* recharger_ = nullptr;
+    QPushButton* versFichier_ = nullptr;
     QLabel* etat_ = nullptr;
+    QLabel* labelAvertissements_ = nullptr;
     QTimer* minuterie_ = nullptr;
     int pixelsAllumes_ = 0;
+    uint64_t numeroMontre_ = 0;
+    double msAssemblageMontre_ = 0;
 };
 
 }  // namespace kalvix

@@ -3,6 +3,7 @@
 // image, without scaling. Nothing is drawn between two redraws.
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 namespace kalvix {
@@ -16,12 +17,16 @@ class SurfaceApercu : public QWidget {
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
     void Montrer() { update(); }
+    // Where the text of the last frame lies, for the mouse.
+    void FixerZoneTexte(const QRect& zone) { zoneTexte_ = zone; }
+    const QRect& ZoneTexte() const { return zoneTexte_; }
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;
 
   private:
     QImage image_;
+    QRect zoneTexte_;
 };
 
 }  // namespace kalvix

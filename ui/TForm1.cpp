@@ -250,6 +250,7 @@ void TForm1::CreerControles() {
     connect(BoutonInitParams, &QPushButton::clicked, this,
             proteger(&TForm1::BoutonInitParamsClick));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    PreparerGlisser();
 }
 
 void TForm1::CreerBarreEtat() {

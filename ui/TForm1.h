@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <optional>
 
 #include "config/Bip.h"
 #include "config/ParametresOsd.h"
@@ -95,6 +96,8 @@ class TForm1 : public QWidget {
   signals:
     // Emitted once the window has accepted to close: the program ends.
     void fermee();
+    // The record changed (a slider, a message, the list; not the window's place).
+    void parametresModifies();
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -117,6 +120,10 @@ class TForm1 : public QWidget {
     void AppliquerParametres(const ParametresOsd& parametres);
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
+    // Live emulation and placing the text with the mouse (TForm1_Direct.cpp).
+    void SignalerParametres();
+    void PreparerGlisser();
+    void RelierEcranEmule();
     void AfficherErreur(const QString& texte);
     // The error box of a save that cannot work in this run, with a second
     // button to leave without saving; true when the user chose to leave.
@@ -166,6 +173,7 @@ class TForm1 : public QWidget {
     QAction* actionOuvrirConfiguration_ = nullptr;
     QAction* actionEnregistrerConfiguration_ = nullptr;
     QString dossierConfigurations_;  // where the file dialogs open next
+    std::optional<ParametresOsd> parametresSignales_;
 };
 
 }  // namespace kalvix

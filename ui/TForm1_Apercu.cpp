@@ -49,6 +49,7 @@ void TForm1::ParametreChange(QObject* sender) {
     LHL->setText(DepuisWindows1252(apercu.texteLHL));
     LVD->setText(DepuisWindows1252(apercu.texteLVD));
     DessinerApercu(apercu);
+    SignalerParametres();
 }
 
 void TForm1::DessinerApercu(const Apercu& apercu) {
@@ -63,8 +64,14 @@ void TForm1::DessinerApercu(const Apercu& apercu) {
         peintre.setPen(Qt::white);
         peintre.setBackgroundMode(Qt::TransparentMode);
         // (x, y) is the top-left corner of the first character cell.
-        peintre.drawText(apercu.x, apercu.y + peintre.fontMetrics().ascent(),
-                         DepuisWindows1252(apercu.texte));
+        const QString texte = DepuisWindows1252(apercu.texte);
+        peintre.drawText(apercu.x, apercu.y + peintre.fontMetrics().ascent(), texte);
+        // Where the mouse can take the text: its 11 cells, blanks included.
+        const QFontMetrics mesures = peintre.fontMetrics();
+        const int largeur = mesures.horizontalAdvance(
+            texte.isEmpty() ? QString(kLargeurFenetre, QLatin1Char(' ')) : texte);
+        ImageMire->FixerZoneTexte(
+            QRect(apercu.x, apercu.y, largeur, mesures.height()).intersected(image.rect()));
     }
     ImageMire->Montrer();
     ++nombreDessins_;
@@ -82,6 +89,8 @@ void TForm1::EditMessageChange(EditMessageQt* sender) {
     for (std::size_t i = 0; i < boites.size(); ++i) boites[i] = boitesMessages_[i];
     ::kalvix::EditMessageChange(sender, boites, ComboBoxAff->currentIndex(),
                                 [this] { ParametreChange(this); });
+    // A message not on show changes the firmware all the same.
+    SignalerParametres();
 }
 
 }  // namespace kalvix

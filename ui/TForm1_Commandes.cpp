@@ -88,6 +88,7 @@ void TForm1::CommandeEcranEmule() {
     if (!ecranEmule_) {
         ecranEmule_ = new FenetreEmulation(std::filesystem::current_path(), this);
         ecranEmule_->setAttribute(Qt::WA_DeleteOnClose);
+        RelierEcranEmule();
     }
     ecranEmule_->show();
     ecranEmule_->raise();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -74,6 +75,25 @@ TEST(ExecuteurPosix, EndsWithTheChildEvenIfAGrandchildHoldsThePipe) {
         Executer({"/bin/sh", "-c", "echo debut; (sleep 30 &) ; exit 0"}, options);
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(sortie, "debut\n");
+}
+
+TEST(ExecuteurPosix, AbandonsAChildWhenAsked) {
+    OptionsExecution options;
+    options.periodeAttenteMs = 5;
+    int questions = 0;
+    options.abandonner = [&] { return ++questions >= 3; };
+    const auto debut = std::chrono::steady_clock::now();
+    const ResultatExecution r = Executer({"/bin/sh", "-c", "exec sleep 30"}, options);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+    EXPECT_TRUE(r.demarre);
+    EXPECT_TRUE(r.abandonne);
+    EXPECT_EQ(r.statut, -1);
+
+    // Never asked to: runs to its end.
+    options.abandonner = [] { return false; };
+    const ResultatExecution fini = Executer({"/bin/sh", "-c", "exit 3"}, options);
+    EXPECT_FALSE(fini.abandonne);
+    EXPECT_EQ(fini.statut, 3);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ TEST(FenetreEmulation, FifoOuFichierEnormeNommesSansAttendre) {
     const std::filesystem::path hex = dossier / "Kalvix.HEX";
     ASSERT_EQ(mkfifo(hex.c_str(), 0600), 0);
     FenetreEmulation fenetre(dossier.Chemin());
+    fenetre.ChoisirSource(SourceEcran::FichierHex);
     fenetre.show();
     fenetre.Recharger();
     EXPECT_FALSE(fenetre.EnMarche());

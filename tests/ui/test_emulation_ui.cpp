@@ -1,4 +1,4 @@
-// The emulated screen window: runs the Kalvix.HEX that the Generate command
+// The emulated screen window, Kalvix.HEX source: runs the Kalvix.HEX that the Generate command
 // produced (generator + examples/asm.bat + gpasm) and shows the board's
 // picture; says clearly when the file is missing or damaged.
 
@@ -37,6 +37,7 @@ TEST(FenetreEmulation, MontreLeTexteDeLaCarteEtSuitLeSelecteur) {
     ASSERT_TRUE(Generer(dossier.Chemin(), p));
 
     FenetreEmulation fenetre(dossier.Chemin());
+    fenetre.ChoisirSource(SourceEcran::FichierHex);
     fenetre.resize(760, 560);
     fenetre.show();
     EXPECT_TRUE(fenetre.EnMarche()) << fenetre.TexteEtat().toStdString();
@@ -85,6 +86,7 @@ TEST(FenetreEmulation, MontreLeTexteDeLaCarteEtSuitLeSelecteur) {
 TEST(FenetreEmulation, DitClairementQuandKalvixHexManqueOuEstAbime) {
     test::DossierTemporaire dossier;
     FenetreEmulation fenetre(dossier.Chemin());
+    fenetre.ChoisirSource(SourceEcran::FichierHex);
     fenetre.show();
     EXPECT_FALSE(fenetre.EnMarche());
     EXPECT_EQ(fenetre.TexteEtat(),

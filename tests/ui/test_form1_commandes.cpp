@@ -171,9 +171,11 @@ TEST_F(Commandes, GenererEcritLeSourceEtLAssembleAvecAsmBat) {
                                dossier / "asm.bat");
     test::DossierCourant courant(dossier.Chemin());
     Controle<QSlider>("TBposVert")->setValue(145);
-    // The emulated screen, open before any HEX exists, stands still.
+    // The emulated screen on the file source, open before any HEX exists,
+    // stands still.
     fenetre_.CommandeEcranEmule();
     ASSERT_NE(fenetre_.EcranEmule(), nullptr);
+    fenetre_.EcranEmule()->ChoisirSource(SourceEcran::FichierHex);
     EXPECT_FALSE(fenetre_.EcranEmule()->EnMarche());
 
     test::RepondeurBoites repondeur;

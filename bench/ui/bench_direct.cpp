@@ -1,0 +1,143 @@
+// The live emulated screen: from a change of a setting in the main window
+// to the new emulated picture painted on the screen, over a series of edits
+// (the horizontal and vertical sliders, the letter height, a message typed
+// one letter at a time, the selector switch). Goal: median <= 50 ms.
+// Counters: median and 95th percentile of the latency, and the share of
+// gpasm in it (its run in the private folder, median).
+
+#include <QtCore/qtestsupport_core.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "ui/FenetreEmulation.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+kalvix::TForm1* fenetre = nullptr;
+
+template <typename T>
+T* Controle(QWidget* w, const char* nom) {
+    return w->findChild<T*>(QString::fromLatin1(nom));
+}
+
+double Quantile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(q * double(v.size())));
+    return v[i];
+}
+
+// Runs the edit, then the event loop (sleeping while nothing happens, so
+// that gpasm has the processor) until the build it caused is painted.
+// Returns 0 for an edit that changed nothing, -1 after 20 s.
+double Mesurer(kalvix::FenetreEmulation* ecran, const std::function<void()>& edition) {
+    const int peintures = ecran->NombrePeintures();
+    const uint64_t avant = ecran->NumeroDemande();
+    QElapsedTimer chrono;
+    chrono.start();
+    edition();
+    if (ecran->NumeroDemande() == avant) return 0;
+    while (!(ecran->NumeroMontre() == ecran->NumeroDemande() &&
+             ecran->NombrePeintures() > peintures)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (chrono.elapsed() > 20000) return -1;
+    }
+    return static_cast<double>(chrono.nsecsElapsed()) / 1e6;
+}
+
+std::vector<std::function<void()>> Editions(int type) {
+    std::vector<std::function<void()>> editions;
+    auto* vertical = Controle<QSlider>(fenetre, "TBposVert");
+    auto* horizontal = Controle<QSlider>(fenetre, "TBposHor");
+    auto* hauteur = Controle<QSlider>(fenetre, "TBhauteur");
+    auto* message = Controle<QLineEdit>(fenetre, "EditMessage1");
+    auto* selecteur = Controle<QComboBox>(fenetre->EcranEmule(), "ComboBoxSelecteur");
+    for (int i = 0; i < 40; ++i) {
+        switch (type) {
+            case 0:  // sliders, each move a new firmware
+                editions.push_back([=] { horizontal->setValue(10 + i % 12); });
+                editions.push_back([=] { vertical->setValue(30 + 3 * (i % 20)); });
+                editions.push_back([=] { hauteur->setValue(1 + i % 4); });
+                break;
+            case 1:  // a message typed letter by letter
+                editions.push_back([=] {
+                    QString texte = message->text();
+                    message->setText(texte.size() >= 11 ? QString() : texte + QChar('A' + i % 26));
+                });
+                break;
+            case 2:  // the selector switch: same firmware, a new board
+                editions.push_back([=] { selecteur->setCurrentIndex(1 + i % 6); });
+                break;
+        }
+    }
+    return editions;
+}
+
+void DeLaModificationALImage(benchmark::State& etat) {
+    auto* ecran = fenetre->EcranEmule();
+    std::vector<double> latences;
+    std::vector<double> gpasm;
+    for (auto _ : etat) {
+        latences.clear();
+        for (const auto& edition : Editions(static_cast<int>(etat.range(0)))) {
+            const double ms = Mesurer(ecran, edition);
+            if (ms < 0) {
+                etat.SkipWithError(ecran->TexteEtat().toStdString().c_str());
+                return;
+            }
+            if (ms == 0) continue;
+            latences.push_back(ms);
+            gpasm.push_back(ecran->MsAssemblageMontre());
+        }
+    }
+    etat.counters["mediane_ms"] = Quantile(latences, 0.5);
+    etat.counters["p95_ms"] = Quantile(latences, 0.95);
+    etat.counters["editions"] = static_cast<double>(latences.size());
+    // gpasm's share: its time over the whole, summed over the series.
+    double totalGpasm = 0, total = 0;
+    for (std::size_t i = 0; i < latences.size(); ++i) {
+        totalGpasm += gpasm[i];
+        total += latences[i];
+    }
+    etat.counters["gpasm_mediane_ms"] = Quantile(gpasm, 0.5);
+    etat.counters["part_gpasm_pct"] = total > 0 ? 100 * totalGpasm / total : 0;
+}
+BENCHMARK(DeLaModificationALImage)
+    ->ArgName("curseurs0_message1_selecteur2")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    QTemporaryDir magasin;
+    qputenv("XDG_CONFIG_HOME", magasin.path().toLocal8Bit());
+    kalvix::TForm1 principale;
+    fenetre = &principale;
+    principale.show();
+    principale.CommandeEcranEmule();
+    auto* ecran = principale.EcranEmule();
+    Controle<QComboBox>(ecran, "ComboBoxSelecteur")->setCurrentIndex(1);
+    if (!QTest::qWaitFor([&] { return ecran->NumeroMontre() == ecran->NumeroDemande(); }, 20000)) {
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

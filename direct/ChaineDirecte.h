@@ -1,0 +1,79 @@
+#pragma once
+// The live emulation's road from a configuration to the board's picture:
+// the firmware source generated in memory, assembled, read into a program
+// image, loaded into an emulated board that runs its first fields; what they
+// lit is gathered for the visibility warnings.
+//
+//   AssembleurGpasm gpasm;
+//   ChaineDirecte chaine(gpasm);
+//   ResultatDirect r = chaine.Construire({parametres, 1, 400}, [] { return false; });
+//   if (r.issue == IssueDirecte::Pret) ... r.carte->ExecuterTrame() ...
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "config/ParametresOsd.h"
+#include "direct/AssembleurSource.h"
+#include "emulation/Carte.h"
+#include "emulation/ImageProgramme.h"
+#include "emulation/ImageTrame.h"
+#include "emulation/Visibilite.h"
+
+namespace kalvix {
+
+struct DemandeDirecte {
+    ParametresOsd parametres;
+    int combinaison = 7;  // the selector switch
+    uint32_t dureeCycleNs = kDureeCycleDefautNs;
+};
+
+enum class IssueDirecte {
+    Pret,
+    Perime,            // a newer demand came in: dropped half-way
+    AssembleurAbsent,  // no gpasm: nothing to show from the configuration
+    EchecAssemblage,
+    ProgrammeIllisible,  // the assembler's output is not a valid program
+    ArretPic,            // the emulated PIC stopped on something it does not model
+    Erreur,              // anything else that went wrong on the way (a system error)
+};
+
+// Fields the board runs before its picture is handed over: enough to see a
+// text that runs on into the next field.
+inline constexpr int kTramesPreparees = 3;
+
+struct ResultatDirect {
+    uint64_t numero = 0;
+    IssueDirecte issue = IssueDirecte::Perime;
+    std::string message;  // Windows-1252 French, for every issue but Pret
+    std::unique_ptr<Carte> carte;
+    ImageTrame derniereTrame;
+    ReleveTexte releve;
+    std::size_t motsProgramme = 0;
+    // Where the time went, in milliseconds.
+    double msSource = 0;
+    double msAssemblage = 0;  // 0 when the previous program was the same
+    double msEmulation = 0;
+    bool assemblageEvite = false;
+};
+
+class ChaineDirecte {
+  public:
+    // `assembleur` must outlive the chain.
+    explicit ChaineDirecte(AssembleurSource& assembleur) : assembleur_(assembleur) {}
+
+    // `perime` is asked between the steps and while the assembler runs;
+    // once it answers true the work stops with issue Perime. A source
+    // identical to the last one assembled reuses its program (the selector,
+    // the text width or the preview list change nothing in the firmware).
+    ResultatDirect Construire(const DemandeDirecte& demande, const std::function<bool()>& perime);
+
+  private:
+    AssembleurSource& assembleur_;
+    std::string derniereSource_;
+    std::optional<ImageProgramme> dernierProgramme_;
+};
+
+}  // namespace kalvix

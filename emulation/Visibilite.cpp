@@ -1,0 +1,115 @@
+#include "emulation/Visibilite.h"
+
+#include <algorithm>
+
+namespace kalvix {
+
+namespace {
+
+// Two lit lines further apart than half a field belong to two drawings: the
+// board's text is at most 77 lines high.
+constexpr int64_t kEcartDessins = 156;
+
+}  // namespace
+
+void ReleveTexte::Ajouter(const ImageTrame& trame) {
+    const int64_t numero = trames_++;
+    if (trame.colonnes == 0) return;
+    const double colonneUs = trame.dureeColonneNs / 1000.0;
+    for (int l = 0; l < trame.lignes; ++l) {
+        const uint8_t* ligne = trame.pixels.data() + static_cast<std::size_t>(l) *
+                                                         static_cast<std::size_t>(trame.colonnes);
+        int premiere = -1;
+        int derniere = -1;
+        for (int c = 0; c < trame.colonnes; ++c) {
+            if (ligne[c] == 0) continue;
+            if (premiere < 0) premiere = c;
+            derniere = c;
+        }
+        if (premiere < 0) continue;
+
+        const double debut = premiere * colonneUs;
+        const double fin = (derniere + 1) * colonneUs;
+        if (Vide()) {
+            premiereLigne_ = derniereLigne_ = l;
+            debutUs_ = debut;
+            finUs_ = fin;
+        } else {
+            premiereLigne_ = std::min(premiereLigne_, l);
+            derniereLigne_ = std::max(derniereLigne_, l);
+            debutUs_ = std::min(debutUs_, debut);
+            finUs_ = std::max(finUs_, fin);
+        }
+
+        const int64_t globale = numero * trame.lignes + l;
+        if (derniereLigneAllumee_ < 0 || globale - derniereLigneAllumee_ > kEcartDessins) {
+            trameDebutDessin_ = numero;
+        } else if (numero != trameDebutDessin_) {
+            debordeTrame_ = true;
+        }
+        derniereLigneAllumee_ = globale;
+    }
+}
+
+std::vector<Avertissement> EvaluerVisibilite(const ReleveTexte& releve, const ZoneTrame& visible,
+                                             const ZoneTrame& titres) {
+    std::vector<Avertissement> avertissements;
+    if (releve.Vide()) return avertissements;
+    // A lit line covers [l, l + 1); a lit cell [debut, fin).
+    const double haut = releve.PremiereLigne();
+    const double bas = releve.DerniereLigne() + 1;
+    if (haut < visible.premiereLigne) avertissements.push_back(Avertissement::HorsImageHaut);
+    if (bas > visible.finLignes) avertissements.push_back(Avertissement::HorsImageBas);
+    if (releve.DebutUs() < visible.debutUs)
+        avertissements.push_back(Avertissement::HorsImageGauche);
+    if (releve.FinUs() > visible.finUs) avertissements.push_back(Avertissement::HorsImageDroite);
+    if (haut < titres.premiereLigne || bas > titres.finLignes ||
+        releve.DebutUs() < titres.debutUs || releve.FinUs() > titres.finUs) {
+        avertissements.push_back(Avertissement::HorsZoneTitres);
+    }
+    if (releve.DebordeTrame()) avertissements.push_back(Avertissement::DebordeTrame);
+    return avertissements;
+}
+
+std::vector<Avertissement> EvaluerVisibilite(const std::vector<ImageTrame>& trames) {
+    ReleveTexte releve;
+    for (const ImageTrame& trame : trames) releve.Ajouter(trame);
+    return EvaluerVisibilite(releve);
+}
+
+std::string TexteAvertissement(Avertissement avertissement) {
+    switch (avertissement) {
+        case Avertissement::HorsImageHaut:
+            return "Le texte d\xE9passe en haut de l'image visible : un t\xE9l\xE9viseur n'en "
+                   "montre pas le haut (suppression trame).";
+        case Avertissement::HorsImageBas:
+            return "Le texte d\xE9passe en bas de l'image visible : un t\xE9l\xE9viseur n'en "
+                   "montre pas le bas (suppression trame).";
+        case Avertissement::HorsImageGauche:
+            return "Le texte d\xE9passe \xE0 gauche de l'image visible : un t\xE9l\xE9viseur "
+                   "n'en montre pas le d\xE9"
+                   "but (suppression ligne).";
+        case Avertissement::HorsImageDroite:
+            return "Le texte d\xE9passe \xE0 droite de l'image visible : un t\xE9l\xE9viseur "
+                   "n'en montre pas la fin (suppression ligne).";
+        case Avertissement::HorsZoneTitres:
+            return "Le texte sort de la zone s\xFBre pour les titres (80 % de l'image) : "
+                   "certains t\xE9l\xE9viseurs le rogneront.";
+        case Avertissement::DebordeTrame:
+            return "Le texte ne tient pas dans une trame : sa fin passe sur la trame suivante, "
+                   "en haut de l'\xE9"
+                   "cran, et la carte ne le dessine plus qu'une trame sur deux.";
+    }
+    return {};
+}
+
+std::string TexteAvertissements(const std::vector<Avertissement>& avertissements) {
+    std::string texte;
+    for (Avertissement a : avertissements) {
+        if (!texte.empty()) texte += '\n';
+        texte += TexteAvertissement(a);
+    }
+    return texte;
+}
+
+}  // namespace kalvix
