@@ -6,13 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "config/Windows1252.h"
 #include "generator/Plateforme.h"
 
 namespace kalvix {
-
-// Each byte as the UTF-8 of its Windows-1252 character; the five bytes that
-// code page leaves unassigned become the C1 controls of the same value.
-std::string Utf8DepuisWindows1252(std::string_view texte);
 
 // Writes a Windows-1252 text to the terminal as UTF-8.
 void EcrireTexte(std::ostream& flux, std::string_view texte);

@@ -1,23 +1,18 @@
 #include "config/CheminLisible.h"
 
-#include <array>
 #include <cstdint>
+
+#include "config/Windows1252.h"
 
 namespace kalvix {
 
 namespace {
 
-// Code points of the Windows-1252 bytes 0x80 to 0x9F (0: byte unassigned).
-constexpr std::array<char32_t, 32> kPlage80 = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 char VersOctet(char32_t point) {
-    if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) return static_cast<char>(point);
-    for (std::size_t i = 0; i < kPlage80.size(); ++i)
-        if (kPlage80[i] != 0 && kPlage80[i] == point) return static_cast<char>(0x80 + i);
-    return '?';
+    const auto octet = OctetWindows1252(point);
+    // A control character of the C1 range is no more readable than a lost one.
+    if (!octet || (*octet >= 0x80 && *octet <= 0x9F && point == *octet)) return '?';
+    return static_cast<char>(*octet);
 }
 
 std::string DepuisUtf8(const std::string& octets) {
