@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
@@ -165,6 +166,18 @@ inline void ChoisirAffichage(QWidget& fenetre, int element) {
     auto* liste = Controle<QComboBox>(fenetre, "ComboBoxAff");
     liste->setCurrentIndex(element);
     emit liste->activated(element);
+}
+
+// Types `texte` into `boite` one key at a time, as a keyboard would (also for
+// characters outside ASCII, which QTest::keyClicks does not take).
+inline void Taper(QWidget* boite, const QString& texte) {
+    for (QChar c : texte) {
+        const auto touche = Qt::Key(c.toUpper().unicode());
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(boite, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(boite, &relache);
+    }
 }
 
 // <build folder>/captures, created when missing: the tests' pictures go there.

@@ -34,23 +34,14 @@
 namespace kalvix {
 namespace {
 
+using test::Taper;
+
 namespace fs = std::filesystem;
 using test::Controle;
 using test::EcrireFichier;
 using test::LireFichier;
 
 QString Nom(const fs::path& fichier) { return QString::fromStdString(fichier.string()); }
-
-// Types `texte` one key at a time, accented letters included.
-void Taper(QWidget* boite, const QString& texte) {
-    for (QChar c : texte) {
-        const auto touche = Qt::Key(c.toUpper().unicode());
-        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(boite, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(boite, &relache);
-    }
-}
 
 // Answers the next file dialog with `fichier` (a name the dialog completes).
 class ReponseDialogue {

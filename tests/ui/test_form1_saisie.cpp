@@ -20,17 +20,7 @@
 namespace kalvix {
 namespace {
 
-// Types `texte` into `boite` one key at a time, as a keyboard would (also for
-// characters outside ASCII, which QTest::keyClicks does not take).
-void Taper(QWidget* boite, const QString& texte) {
-    for (QChar c : texte) {
-        const auto touche = Qt::Key(c.toUpper().unicode());
-        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(boite, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(boite, &relache);
-    }
-}
+using test::Taper;
 
 class SaisieMessages : public ::testing::Test {
   protected:
