@@ -1,49 +1,19 @@
 #include "direct/AssembleurGpasm.h"
 
 #include <stdlib.h>
-#include <string.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "config/LectureBornee.h"
+#include "direct/DossierPrive.h"
+#include "emulation/LecteurHex.h"
 #include "generator/ExecuteurPosix.h"
 
 namespace kalvix {
 
 namespace {
-
-// A folder of our own under the system's temporary folder, removed with its
-// contents when the object goes.
-class DossierPrive {
-  public:
-    DossierPrive() {
-        const char* tmp = getenv("TMPDIR");
-        std::string modele =
-            (tmp && *tmp ? std::string(tmp) : std::string("/tmp")) + "/kalvix-direct-XXXXXX";
-        if (mkdtemp(modele.data()) != nullptr) {
-            chemin_ = modele;
-        } else {
-            erreur_ = errno;
-        }
-    }
-    ~DossierPrive() {
-        if (chemin_.empty()) return;
-        std::error_code ignore;
-        std::filesystem::remove_all(chemin_, ignore);
-    }
-    DossierPrive(const DossierPrive&) = delete;
-    DossierPrive& operator=(const DossierPrive&) = delete;
-
-    const std::filesystem::path& Chemin() const { return chemin_; }
-    int Erreur() const { return erreur_; }
-
-  private:
-    std::filesystem::path chemin_;
-    int erreur_ = 0;
-};
 
 bool Ecrire(const std::filesystem::path& fichier, std::string_view octets) {
     std::ofstream flux(fichier, std::ios::binary | std::ios::trunc);
@@ -52,14 +22,19 @@ bool Ecrire(const std::filesystem::path& fichier, std::string_view octets) {
     return static_cast<bool>(flux);
 }
 
-bool Lire(const std::filesystem::path& fichier, std::string& octets) {
-    std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) return false;
-    octets.assign(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
-    return !flux.bad();
-}
-
 std::string RaisonSysteme(int erreur) { return std::generic_category().message(erreur); }
+
+// Keeps the beginning of what comes, up to `limite` bytes, and says when
+// the rest was left out.
+void AjouterBorne(std::string& messages, std::string_view texte, std::size_t limite, bool& coupe) {
+    if (messages.size() >= limite) {
+        coupe = true;
+        return;
+    }
+    const std::size_t place = limite - messages.size();
+    if (texte.size() > place) coupe = true;
+    messages.append(texte.substr(0, place));
+}
 
 }  // namespace
 
@@ -70,30 +45,35 @@ AssembleurGpasm::AssembleurGpasm() {
 
 AssembleurGpasm::AssembleurGpasm(std::string chemins) : chemins_(std::move(chemins)) {}
 
-std::filesystem::path AssembleurGpasm::Trouver() const {
+std::vector<std::filesystem::path> AssembleurGpasm::Candidats() const {
+    std::vector<std::filesystem::path> candidats;
     std::size_t debut = 0;
     while (debut <= chemins_.size()) {
         std::size_t fin = chemins_.find(':', debut);
         if (fin == std::string::npos) fin = chemins_.size();
-        const std::string dossier = chemins_.substr(debut, fin - debut);
+        const std::filesystem::path dossier = chemins_.substr(debut, fin - debut);
         debut = fin + 1;
-        // An empty entry would mean the working folder: never looked in.
-        if (dossier.empty()) continue;
-        const std::filesystem::path candidat = std::filesystem::path(dossier) / "gpasm";
+        if (!dossier.is_absolute()) continue;
+        const std::filesystem::path candidat = dossier / "gpasm";
         std::error_code erreur;
         if (std::filesystem::is_regular_file(candidat, erreur) &&
             access(candidat.c_str(), X_OK) == 0) {
-            return candidat;
+            candidats.push_back(candidat);
         }
     }
-    return {};
+    return candidats;
+}
+
+std::filesystem::path AssembleurGpasm::Trouver() const {
+    const std::vector<std::filesystem::path> candidats = Candidats();
+    return candidats.empty() ? std::filesystem::path() : candidats.front();
 }
 
 ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source,
                                               const std::function<bool()>& abandonner) {
     ResultatAssemblage resultat;
-    const std::filesystem::path gpasm = Trouver();
-    if (gpasm.empty()) {
+    const std::vector<std::filesystem::path> candidats = Candidats();
+    if (candidats.empty()) {
         resultat.issue = IssueAssemblage::AssembleurAbsent;
         resultat.messages = "gpasm introuvable dans le PATH";
         return resultat;
@@ -112,15 +92,28 @@ ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source,
             "crire la source dans le dossier temporaire";
         return resultat;
     }
+    bool coupe = false;
     OptionsExecution options;
     options.dossier = dossier.Chemin();
     options.heriterEntree = false;
-    options.surSortie = [&resultat](std::string_view texte) { resultat.messages += texte; };
+    options.surSortie = [&](std::string_view texte) {
+        AjouterBorne(resultat.messages, texte, kTailleMaxMessages, coupe);
+    };
     // A newer demand stops this run within a few milliseconds.
     options.abandonner = abandonner;
     options.periodeAttenteMs = 5;
-    const ResultatExecution execution =
-        Executer({gpasm.string(), "-p", "p16f84", "-o", "Kalvix.hex", "Kalvix.ASM"}, options);
+    ResultatExecution execution;
+    std::filesystem::path lance;
+    // One that cannot be started makes way for the next one on PATH.
+    for (const std::filesystem::path& gpasm : candidats) {
+        lance = gpasm;
+        resultat.messages.clear();
+        coupe = false;
+        execution =
+            Executer({gpasm.string(), "-p", "p16f84", "-o", "Kalvix.hex", "Kalvix.ASM"}, options);
+        if (execution.demarre || execution.abandonne) break;
+    }
+    if (coupe) resultat.messages += "\n[...]";
     if (execution.abandonne) {
         resultat.messages =
             "gpasm arr\xEAt\xE9 : demande plus r\xE9"
@@ -128,17 +121,34 @@ ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source,
         return resultat;
     }
     if (!execution.demarre) {
-        resultat.messages = "gpasm n'a pas pu \xEAtre lanc\xE9 (" + gpasm.string() + ")";
+        resultat.messages = "gpasm n'a pas pu \xEAtre lanc\xE9 (" + lance.string() + ")";
         return resultat;
     }
-    if (execution.statut != 0 || !Lire(dossier.Chemin() / "Kalvix.hex", resultat.hex)) {
-        resultat.hex.clear();
+    if (execution.statut != 0) {
         if (resultat.messages.empty())
             resultat.messages =
                 "gpasm n'a \xE9"
                 "crit aucun programme";
         return resultat;
     }
+    LectureBornee hex = LireFichierBorne(dossier.Chemin() / "Kalvix.hex", kTailleMaxFichierHex);
+    if (!hex.Lu()) {
+        if (hex.etat == LectureBornee::Etat::Absent) {
+            resultat.messages =
+                "gpasm n'a \xE9"
+                "crit aucun programme";
+        } else if (hex.etat == LectureBornee::Etat::TropGrand) {
+            resultat.messages =
+                "le fichier HEX \xE9"
+                "crit par gpasm est trop grand";
+        } else {
+            resultat.messages =
+                "le fichier HEX \xE9"
+                "crit par gpasm n'est pas un fichier lisible";
+        }
+        return resultat;
+    }
+    resultat.hex = std::move(hex.octets);
     resultat.issue = IssueAssemblage::Reussi;
     return resultat;
 }
