@@ -11,6 +11,7 @@
 #include "config/FichierConfiguration.h"
 #include "generator/ExecuteurPosix.h"
 #include "generator/GenererFichiers.h"
+#include "generator/SignauxArret.h"
 #include "preview/FiltreMessage.h"
 
 namespace kalvix {
@@ -187,9 +188,18 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
     }
 
     BoiteMessageTerminal boite(sortie, erreurs);
-    ExecuteurPosix interpreteur;
+    // Ctrl+C, the end of the session or of the terminal stop asm.bat and all
+    // it started, rather than leave it running alone.
+    InstallerSignauxArret();
+    OptionsExecution options;
+    options.arreterSurSignal = true;
+    options.delaiArretMs = 500;
+    ExecuteurPosix interpreteur(options);
     const ResultatGeneration resultat =
         GenererFichiers(parametres, boite, interpreteur, commande.dossier);
+    if (resultat == ResultatGeneration::Arrete) {
+        Signaler(erreurs, "asm.bat a \xE9t\xE9 arr\xEAt\xE9 avant sa fin");
+    }
     return resultat == ResultatGeneration::HexDisponible ? kSortieReussie : kSortieSansHex;
 }
 

@@ -63,6 +63,8 @@ ResultatGeneration AssemblerSource(BoiteMessage& boite, InterpreteurCommandes& i
     }
 
     interpreteur.ExecuterEtAttendre(dossier, kNomScript);
+    // A run stopped half-way may have left a HEX file half-written.
+    if (interpreteur.Arrete()) return ResultatGeneration::Arrete;
 
     if (!FichierExiste(hex)) return ResultatGeneration::PasDeHex;
     if (ancienInconnu) return ResultatGeneration::PasDeHex;

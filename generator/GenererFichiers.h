@@ -18,6 +18,7 @@ enum class ResultatGeneration {
     EchecEcriture,  // Kalvix.ASM could not be written: warning shown, nothing run
     SourceAbsente,  // the source vanished before the assembler step: nothing run
     PasDeHex,       // asm.bat ran and left no new Kalvix.HEX: nothing shown
+    Arrete,         // asm.bat was stopped before its end: whatever it left counts for nothing
     HexDisponible,  // asm.bat produced Kalvix.HEX: success box shown
 };
 

@@ -35,6 +35,9 @@ class QueueSortie {
     // a cut never falls inside a UTF-8 sequence.
     std::string Corps() const;
 
+    // Whether a line is being written (the text does not end with '\n').
+    bool LigneEnCours() const { return !courante_.empty(); }
+
     // Lines forgotten at the top so far, and their bytes.
     std::uint64_t LignesOubliees() const { return lignesOubliees_; }
     std::uint64_t OctetsOublies() const { return octetsOublies_; }

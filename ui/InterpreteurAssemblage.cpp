@@ -3,18 +3,27 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QString>
 #include <QWidget>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "generator/Assembleur.h"
 #include "ui/ConsoleAssemblage.h"
-#include "ui/DecodageSortie.h"
+#include "ui/GardeExecution.h"
 
 namespace kalvix {
 
 namespace {
+
+int executionsEnCours = 0;
+
+struct CompteExecution {
+    CompteExecution() { ++executionsEnCours; }
+    ~CompteExecution() { --executionsEnCours; }
+};
 
 // What tells one Kalvix.HEX from another without reading it.
 struct EtatHex {
@@ -34,6 +43,9 @@ std::optional<EtatHex> LireEtatHex(const std::filesystem::path& chemin) {
     return etat;
 }
 
+// The windows paint and the console answers, between two slices of output.
+void Servir() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
+
 }  // namespace
 
 bool TerminalAttache() { return isatty(STDERR_FILENO) == 1; }
@@ -45,12 +57,32 @@ ConsoleAssemblage* InterpreteurAssemblage::Console(QWidget* proprietaire) {
     return proprietaire->findChild<ConsoleAssemblage*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+bool InterpreteurAssemblage::EnCours() { return executionsEnCours > 0; }
+
+QString InterpreteurAssemblage::TexteFermetureRefusee(bool versTerminal) {
+    return versTerminal ? QStringLiteral(
+                              "Kalvix reste ouvert tant que asm.bat s'exécute : "
+                              "Ctrl+C dans ce terminal l'arrête.")
+                        : QStringLiteral(
+                              "Kalvix reste ouvert tant que asm.bat s'exécute : "
+                              "fermez cette fenêtre ou cliquez sur Arrêter pour l'arrêter.");
+}
+
 void InterpreteurAssemblage::ExecuterEtAttendre(const std::filesystem::path& dossier,
                                                 std::string_view nomScript) {
+    const CompteExecution compte;
     const std::vector<std::string> commande = {"/bin/sh", std::string(nomScript)};
     OptionsExecution options;
     options.dossier = dossier;
+    options.arreterSurSignal = true;
+    options.delaiArretMs = 500;
+    options.pendantAttente = Servir;
     if (versTerminal_) {
+        const GardeExecution garde(proprietaire_, nullptr, [] {
+            const std::string texte = TexteFermetureRefusee(true).toStdString() + "\n";
+            std::fputs(texte.c_str(), stderr);
+            std::fflush(stderr);
+        });
         dernier_ = Executer(commande, options);
         return;
     }
@@ -58,25 +90,23 @@ void InterpreteurAssemblage::ExecuterEtAttendre(const std::filesystem::path& dos
     ConsoleAssemblage* console = Console(proprietaire_);
     if (console == nullptr) console = new ConsoleAssemblage(proprietaire_);
     console->Commencer();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const GardeExecution garde(proprietaire_, console, [console] {
+        console->AjouterLigne(TexteFermetureRefusee(false));
+        console->show();
+        console->raise();
+    });
+    Servir();
 
     const std::optional<EtatHex> avant = LireEtatHex(dossier / kNomHex);
-    DecodeurSortie decodeur;
-    options.surSortie = [&](std::string_view octets) {
-        console->Ajouter(decodeur.Decoder(octets));
-    };
-    // The windows paint, but take no input until the script has ended.
-    options.pendantAttente = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    options.surSortie = [console](std::string_view octets) { console->AjouterOctets(octets); };
+    options.abandonner = [console] { return console->ArretDemande(); };
     // Nobody can answer a script that waits for a key: it reads an empty input.
     options.heriterEntree = false;
     dernier_ = Executer(commande, options);
-    console->Ajouter(decodeur.Terminer());
 
     const std::optional<EtatHex> apres = LireEtatHex(dossier / kNomHex);
     const bool hexProduit = apres.has_value() && (!avant.has_value() || *apres != *avant);
-    console->Terminer(hexProduit, dernier_.demarre, dernier_.statut);
+    console->Terminer(hexProduit, dernier_.demarre, dernier_.statut, dernier_.abandonne);
 }
 
 }  // namespace kalvix

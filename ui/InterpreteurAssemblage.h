@@ -1,10 +1,13 @@
 #pragma once
 // How the Generate command runs asm.bat: from a terminal, the script writes
-// to that terminal; without one (started from the desktop menu), its output
-// is shown in the console window while it runs. The main window takes no
-// input meanwhile but keeps painting.
+// to that terminal and holds its foreground (Ctrl+C stops it, and it
+// alone); without one (started from the desktop menu), its output is shown
+// in the console window while it runs, whose close box or "Arrêter" button
+// stops it. Either way the windows keep painting but take no input, a close
+// of the main window is refused with a word saying how to stop the script,
+// and a stop signal to the program stops the script (with all it started).
 
-#include <QPointer>
+#include <QString>
 #include <filesystem>
 #include <string_view>
 
@@ -28,10 +31,16 @@ class InterpreteurAssemblage : public InterpreteurCommandes {
 
     void ExecuterEtAttendre(const std::filesystem::path& dossier,
                             std::string_view nomScript) override;
+    bool Arrete() const override { return dernier_.abandonne; }
 
     const ResultatExecution& Dernier() const { return dernier_; }
     // The console window of `proprietaire`, null when none was made.
     static ConsoleAssemblage* Console(QWidget* proprietaire);
+    // Whether a script is running now (in this program).
+    static bool EnCours();
+
+    // What a refused close says.
+    static QString TexteFermetureRefusee(bool versTerminal);
 
   private:
     QWidget* proprietaire_;

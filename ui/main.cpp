@@ -8,7 +8,9 @@
 #include <iostream>
 
 #include "cli/LigneCommande.h"
+#include "direct/DossierPrive.h"
 #include "ui/Aide.h"
+#include "ui/ArretSurSignal.h"
 #include "ui/DossierTravailQt.h"
 #include "ui/TForm1.h"
 #include "ui/TraductionsQt.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     kalvix::ChargerTraductionsQt();
     // Started by the desktop's menu entry: the user's Kalvix folder.
     if (ligneCommande.depuisMenu) kalvix::EntrerDossierKalvix();
+    // What a Kalvix killed outright left in the temporary folder.
+    kalvix::NettoyerDossiersPrivesAbandonnes();
     // The program ends when the main window has closed (after saving or
     // purging), whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -68,6 +72,8 @@ int main(int argc, char** argv) {
         kalvix::TForm1 fenetre;
         QObject::connect(&fenetre, &kalvix::TForm1::fermee, &application, &QApplication::quit,
                          Qt::QueuedConnection);
+        // SIGTERM, SIGHUP and Ctrl+C close the window as its close box does.
+        new kalvix::ArretSurSignal(&fenetre);
         QuitterApresAffichage mesure(chrono);
         if (qEnvironmentVariableIsSet("KALVIX_QUITTER_APRES_AFFICHAGE")) {
             fenetre.installEventFilter(&mesure);

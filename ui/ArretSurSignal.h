@@ -1,0 +1,29 @@
+#pragma once
+// The window's answer to a stop signal (SIGTERM, SIGHUP, or SIGINT from its
+// terminal): it closes as its close box would, saving the settings, and the
+// program ends, its children stopped and its private folders removed with
+// the windows. A script under way is stopped first (it sees the signal
+// itself); the window closes once it has ended.
+
+#include <QObject>
+#include <QTimer>
+
+class QSocketNotifier;
+class QWidget;
+
+namespace kalvix {
+
+class ArretSurSignal : public QObject {
+  public:
+    // Installs the program's stop-signal handlers; `fenetre` is closed.
+    explicit ArretSurSignal(QWidget* fenetre);
+
+  private:
+    void Traiter();
+
+    QWidget* fenetre_;
+    QSocketNotifier* notificateur_ = nullptr;
+    QTimer attenteFinScript_;
+};
+
+}  // namespace kalvix
