@@ -9,6 +9,7 @@
 
 #include "cli/LigneCommande.h"
 #include "direct/DossierPrive.h"
+#include "generator/SignauxArret.h"
 #include "ui/Aide.h"
 #include "ui/ArretSurSignal.h"
 #include "ui/DossierTravailQt.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     kalvix::ChargerTraductionsQt();
     // Started by the desktop's menu entry: the user's Kalvix folder.
     if (ligneCommande.depuisMenu) kalvix::EntrerDossierKalvix();
+    // A stop signal from here on is kept until the window can act on it.
+    kalvix::InstallerSignauxArret();
     // What a Kalvix killed outright left in the temporary folder.
     kalvix::NettoyerDossiersPrivesAbandonnes();
     // The program ends when the main window has closed (after saving or
