@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,13 +36,13 @@ constexpr const char* kLegendeEchec =
 
 // Writes all the bytes to a new file `temporaire` and closes it; false (and
 // nothing left behind) if any step failed, so that a full disk never passes
-// for a complete source.
+// for a complete source. `droits`: those of the source it replaces, kept as
+// the user set them; without one, the usual rights less the umask.
 bool EcrireNouveau(const std::filesystem::path& temporaire, std::string_view octets,
-                   mode_t droits) {
-    const int descripteur =
-        open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, droits);
+                   std::optional<mode_t> droits) {
+    const int descripteur = open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descripteur < 0) return false;
-    fchmod(descripteur, droits);
+    if (droits) fchmod(descripteur, *droits);
     bool ok = EcrireTout(descripteur, octets);
     ok = (close(descripteur) == 0) && ok;
     if (!ok) unlink(temporaire.c_str());
@@ -66,7 +67,7 @@ std::filesystem::path NomTemporaire(const std::filesystem::path& cible) {
 bool RemplacerSource(const std::filesystem::path& chemin, const std::string& source) {
     struct stat etat {};
     std::filesystem::path cible = chemin;
-    mode_t droits = 0666;
+    std::optional<mode_t> droits;
     if (stat(chemin.c_str(), &etat) == 0) {
         if (!S_ISREG(etat.st_mode)) return false;
         // The old source must be writable, as the user set it: a read-only

@@ -19,6 +19,7 @@
 #include "generator/GenererFichiers.h"
 #include "support/DossierTemporaire.h"
 #include "support/TableConfigurations.h"
+#include "support/UmaskTemporaire.h"
 
 namespace kalvix {
 namespace {
@@ -305,6 +306,21 @@ TEST(ProgrammeSansAffichage, SourceGenererEtErreurs) {
     // The settings store is neither read nor written.
     EXPECT_TRUE(fs::is_empty(dossier / "config"));
 }
+
+// A new Kalvix.ASM gets the rights the user's umask leaves, as from the window.
+TEST(ProgrammeSansAffichage, GenererCreeLaSourceSelonLUmask) {
+    for (const auto& [masque, attendu] : {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}}) {
+        DossierTemporaire dossier;
+        EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(test::ParametresEssai()));
+        test::UmaskTemporaire umask(masque);
+        const Issue generer = LancerProgramme(dossier, {"--generer", "club.kalvix"});
+        EXPECT_EQ(generer.statut, 1) << generer.erreurs;  // no asm.bat, no Kalvix.HEX
+        struct stat etat {};
+        ASSERT_EQ(stat((dossier / "Kalvix.ASM").c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, attendu) << std::oct << (etat.st_mode & 07777);
+    }
+}
+
 TEST(ProgrammeSansAffichage, DepuisMenuOuvreLaFenetreCommeAujourdHui) {
     DossierTemporaire dossier;
     // The window needs a display: the offscreen one here. It quits at once,

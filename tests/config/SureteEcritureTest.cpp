@@ -15,6 +15,7 @@
 #include "config/StockageParametres.h"
 #include "support/DossierTemporaire.h"
 #include "support/EnfantLimite.h"
+#include "support/UmaskTemporaire.h"
 
 namespace kalvix {
 namespace {
@@ -121,6 +122,38 @@ TEST(SureteEcriture, LeftoverTemporaryFileIsHarmless) {
     MagasinFichiers magasin(dossier.Chemin());
     SauverParametres(magasin, NouveauxParametres());
     EXPECT_EQ(Relire(dossier.Chemin()), NouveauxParametres());
+}
+
+// A new file gets the usual rights less the umask; a file replaced keeps its
+// own, whatever the umask.
+TEST(EcrivainFichierStandard, NewFileFollowsTheUmaskAndAReplacedOneKeepsItsRights) {
+    constexpr int kAucun = -1;  // no previous file
+    struct Cas {
+        mode_t masque;
+        int ancien;  // rights of the previous file
+        mode_t attendu;
+    } const cas[] = {
+        {022, kAucun, 0644},
+        {077, kAucun, 0600},
+        {077, 0664, 0664},
+        {0, 0640, 0640},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.masque << ", " << c.ancien);
+        DossierTemporaire dossier;
+        const fs::path cible = dossier / "club.kalvix";
+        if (c.ancien != kAucun) {
+            EcrireFichier(cible, "ancien");
+            ASSERT_EQ(chmod(cible.c_str(), static_cast<mode_t>(c.ancien)), 0);
+        }
+        {
+            test::UmaskTemporaire masque(c.masque);
+            EcrivainFichierStandard().RemplacerFichier(cible, "nouveau");
+        }
+        struct stat etat {};
+        ASSERT_EQ(stat(cible.c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, c.attendu) << std::oct << (etat.st_mode & 07777);
+    }
 }
 
 TEST(EcrivainFichierStandard, ReplacesOrCreatesWithExactlyTheBytes) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "support/Gpasm.h"
 #include "support/InterpreteurPosix.h"
 #include "support/LimiteTailleFichiers.h"
+#include "support/UmaskTemporaire.h"
 
 namespace kalvix {
 namespace {
@@ -243,6 +245,49 @@ TEST_F(GenererFichiersTest, LinkToARegularFileIsWrittenThrough) {
     EXPECT_TRUE(fs::is_symlink(dossier / "Kalvix.ASM"));
     EXPECT_EQ(LireFichier(dossier / "ailleurs" / "source.asm"), GenererSource({}));
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "ailleurs"), {}), 1);
+}
+
+// A new source gets the usual rights less the umask, as any file the user's
+// programs make; a source replaced keeps the rights it had, whatever the umask.
+TEST_F(GenererFichiersTest, NewSourceFollowsTheUmaskAndAReplacedOneKeepsItsRights) {
+    constexpr int kAucune = -1;  // no previous source
+    constexpr int kLien = -2;    // Kalvix.ASM a link to a file yet to be made
+    struct Cas {
+        const char* nom;
+        mode_t masque;
+        int ancien;  // rights of the previous source
+        mode_t attendu;
+    };
+    const Cas cas[] = {
+        {"new, umask 022", 022, kAucune, 0644},
+        {"new, umask 077", 077, kAucune, 0600},
+        {"new through a link, umask 027", 027, kLien, 0640},
+        {"replaced, stricter umask", 077, 0664, 0664},
+        {"replaced, no umask", 0, 0640, 0640},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire ici;
+        fs::path source = ici / "Kalvix.ASM";
+        if (c.ancien == kLien) {
+            fs::create_symlink("vraie.asm", source);
+            source = ici / "vraie.asm";
+        } else if (c.ancien != kAucune) {
+            EcrireFichier(source, "ancien");
+            ASSERT_EQ(chmod(source.c_str(), static_cast<mode_t>(c.ancien)), 0);
+        }
+        BoiteMessageEnregistree boitesIci;
+        InterpreteurPosix interpreteurIci;
+        {
+            test::UmaskTemporaire masque(c.masque);
+            EXPECT_EQ(GenererFichiers({}, boitesIci, interpreteurIci, ici.Chemin()),
+                      ResultatGeneration::PasDeHex);
+        }
+        struct stat etat {};
+        ASSERT_EQ(stat(source.c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, c.attendu) << std::oct << (etat.st_mode & 07777);
+        EXPECT_EQ(LireFichier(source), GenererSource({}));
+    }
 }
 
 // The previous source is kept by writing the new one beside it, never by
