@@ -44,6 +44,20 @@ void Signaler(std::ostream& erreurs, std::string_view texte) {
     erreurs.flush();
 }
 
+// Writes `texte` to standard output, which may be closed or full: the exit
+// status then says the command failed, as a script running it must know.
+int Afficher(std::ostream& sortie, std::ostream& erreurs, std::string_view texte,
+             std::string_view quoi) {
+    EcrireTexte(sortie, texte);
+    sortie.flush();
+    if (sortie) return kSortieReussie;
+    Signaler(erreurs,
+             "\xE9"
+             "criture impossible de " +
+                 std::string(quoi) + " sur la sortie standard");
+    return kSortieSansHex;
+}
+
 // An argument as typed (UTF-8 as a rule), as Windows-1252 text for a message.
 std::string Lisible(const std::string& argument) { return CheminLisible(argument); }
 
@@ -132,7 +146,7 @@ std::string Aide() {
            "Codes de sortie :\n"
            "  0  un nouveau Kalvix.HEX est l\xE0 (--generer) ; la commande a r\xE9ussi\n"
            "  1  pas de nouveau Kalvix.HEX (--generer) ; sortie standard inutilisable\n"
-           "     (--source)\n"
+           "     (--source, --aide, --version)\n"
            "  2  option inconnue, fichier de configuration illisible ou endommag\xE9,\n"
            "     dossier introuvable\n";
 }
@@ -148,11 +162,9 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
             EcrireTexte(erreurs, UsageCourt() + "Aide : kalvix --aide\n");
             return kSortieEntreeInvalide;
         case Action::Aide:
-            EcrireTexte(sortie, Aide());
-            return kSortieReussie;
+            return Afficher(sortie, erreurs, Aide(), "l'aide");
         case Action::Version:
-            EcrireTexte(sortie, Version());
-            return kSortieReussie;
+            return Afficher(sortie, erreurs, Version(), "la version");
         case Action::Source:
         case Action::Generer:
             break;

@@ -256,13 +256,17 @@ TEST_F(Generer, DossierAbsentOuFichierEndommageSortEnDeuxSansRienEcrire) {
 // The real program, with no display of any kind and its own settings folder:
 // runs `arguments` in `dossier`, standard output and error kept apart.
 // `environnement`: NAME=VALUE pairs added for this run.
+// `sortie`: where standard output goes, as a shell redirection.
 Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string> arguments,
-                      const std::vector<std::string>& environnement = {}) {
+                      const std::vector<std::string>& environnement = {},
+                      const std::string& sortie = ">\"$d/sortie\"") {
     fs::create_directories(dossier / "config");
+    fs::remove(dossier / "sortie");
     std::vector<std::string> commande = {
         "/bin/sh", "-c",
         "d=$1; shift; exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-        "XDG_CONFIG_HOME=\"$d/config\" HOME=\"$d/config\" \"$@\" >\"$d/sortie\" 2>\"$d/erreurs\"",
+        "XDG_CONFIG_HOME=\"$d/config\" HOME=\"$d/config\" \"$@\" " +
+            sortie + " 2>\"$d/erreurs\"",
         "sh", dossier.Chemin().string()};
     commande.insert(commande.end(), environnement.begin(), environnement.end());
     commande.push_back(KALVIX_PROGRAMME);
@@ -272,7 +276,8 @@ Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string>
     options.heriterEntree = false;
     const ResultatExecution resultat = Executer(commande, options);
     EXPECT_TRUE(resultat.demarre);
-    return {resultat.statut, LireFichier(dossier / "sortie"), LireFichier(dossier / "erreurs")};
+    return {resultat.statut, fs::exists(dossier / "sortie") ? LireFichier(dossier / "sortie") : "",
+            LireFichier(dossier / "erreurs")};
 }
 
 TEST(ProgrammeSansAffichage, SourceGenererEtErreurs) {
@@ -305,6 +310,32 @@ TEST(ProgrammeSansAffichage, SourceGenererEtErreurs) {
     EXPECT_EQ(LancerProgramme(dossier, {"--aide"}).statut, 0);
     // The settings store is neither read nor written.
     EXPECT_TRUE(fs::is_empty(dossier / "config"));
+}
+
+// Standard output closed or full: what the command had to write is lost,
+// and its exit status says so, with the reason on standard error.
+TEST(ProgrammeSansAffichage, SortieStandardFermeeOuPleineSortEnUn) {
+    DossierTemporaire dossier;
+    EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(test::ParametresEssai()));
+    const std::pair<const char*, std::string> sorties[] = {{"closed", ">&-"},
+                                                           {"full", ">/dev/full"}};
+    const std::pair<std::vector<std::string>, std::string> commandes[] = {
+        {{"--version"}, "la version"},
+        {{"--aide"}, "l'aide"},
+        {{"--source", "club.kalvix"}, "la source"},
+    };
+    for (const auto& [nom, redirection] : sorties) {
+        if (redirection == ">/dev/full" && !fs::exists("/dev/full")) continue;
+        for (const auto& [arguments, quoi] : commandes) {
+            SCOPED_TRACE(std::string(nom) + " " + arguments[0]);
+            const Issue issue = LancerProgramme(dossier, arguments, {}, redirection);
+            EXPECT_EQ(issue.statut, 1);
+            EXPECT_EQ(issue.erreurs,
+                      "kalvix : \xC3\xA9"
+                      "criture impossible de " +
+                          quoi + " sur la sortie standard\n");
+        }
+    }
 }
 
 // A new Kalvix.ASM gets the rights the user's umask leaves, as from the window.
