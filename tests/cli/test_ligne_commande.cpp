@@ -233,12 +233,29 @@ TEST_F(Generer, SourceImpossibleAEcrireSortEnUnAvecLAvertissement) {
     EXPECT_FALSE(fs::exists(dossier_ / "Kalvix.HEX"));
 }
 
-TEST_F(Generer, DossierAbsentOuFichierEndommageSortEnDeuxSansRienEcrire) {
-    const Issue absent = Lancer({"--generer", (dossier_ / "club.kalvix").string(), "--dossier",
-                                 (dossier_ / "nulle-part").string()});
-    EXPECT_EQ(absent.statut, 2);
-    EXPECT_EQ(absent.erreurs,
-              "kalvix : Dossier '" + (dossier_ / "nulle-part").string() + "' : introuvable\n");
+TEST_F(Generer, DossierInutilisableOuFichierEndommageSortEnDeuxSansRienEcrire) {
+    EcrireFichier(dossier_ / "fichier", "pas un dossier");
+    ASSERT_EQ(mkfifo((dossier_ / "tube").c_str(), 0600), 0);
+    std::string tropLong = dossier_.Chemin().string();
+    for (int i = 0; i < 2100; ++i) tropLong += "/.";  // past the longest path the system takes
+    const std::pair<fs::path, const char*> dossiers[] = {
+        {dossier_ / "nulle-part", "introuvable"},
+        {dossier_ / "fichier" / "sous", "introuvable"},
+        {dossier_ / "fichier", "n'est pas un dossier"},
+        {(dossier_ / "fichier").string() + "/", "n'est pas un dossier"},
+        {dossier_ / "tube", "n'est pas un dossier"},
+        {"/dev/null", "n'est pas un dossier"},
+        {dossier_ / std::string(300, 'n'), "nom trop long"},
+        {tropLong, "nom trop long"},
+    };
+    for (const auto& [dossier, defaut] : dossiers) {
+        SCOPED_TRACE(defaut);
+        const Issue issue = Lancer(
+            {"--generer", (dossier_ / "club.kalvix").string(), "--dossier", dossier.string()});
+        EXPECT_EQ(issue.statut, 2);
+        EXPECT_TRUE(issue.sortie.empty());
+        EXPECT_EQ(issue.erreurs, "kalvix : Dossier '" + dossier.string() + "' : " + defaut + "\n");
+    }
 
     EcrireFichier(dossier_ / "asm.bat", "touch Kalvix.HEX\n");
     EcrireFichier(dossier_ / "abime.kalvix", "KALVIX-MAGASIN 1\n\"Hauteur_lettres\"=entier:\n");
