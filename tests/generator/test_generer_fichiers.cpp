@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "generator/Assembleur.h"
 #include "generator/GenererFichiers.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
+#include "support/EnfantEnPause.h"
 #include "support/Gpasm.h"
 #include "support/InterpreteurPosix.h"
 #include "support/LimiteTailleFichiers.h"
@@ -288,6 +290,76 @@ TEST_F(GenererFichiersTest, NewSourceFollowsTheUmaskAndAReplacedOneKeepsItsRight
         EXPECT_EQ(etat.st_mode & 07777, c.attendu) << std::oct << (etat.st_mode & 07777);
         EXPECT_EQ(LireFichier(source), GenererSource({}));
     }
+}
+
+// What a child generating the source does when its write hits the file-size
+// limit, in the middle of the write (from the SIGXFSZ handler).
+const std::function<void()>* gAuBlocage = nullptr;
+
+// A generation in `ici`, run in a child process, whose write of the source
+// stops at 20 kB (the source is about 56 kB) to run `auBlocage`. 0 when it
+// ends with the write failure.
+int GenererJusquAuBlocage(const fs::path& ici, const std::function<void()>& auBlocage) {
+    gAuBlocage = &auBlocage;
+    signal(SIGXFSZ, [](int) { (*gAuBlocage)(); });
+    const rlimit limite{20000, 20000};
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) return 120;
+    BoiteMessageEnregistree boites;
+    InterpreteurPosix interpreteur;
+    return GenererFichiers({}, boites, interpreteur, ici) == ResultatGeneration::EchecEcriture ? 0
+                                                                                               : 1;
+}
+
+std::set<std::string> NomsDans(const fs::path& dossier) {
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier)) noms.insert(e.path().filename());
+    return noms;
+}
+
+// A generation killed in the middle of its write leaves its temporary source;
+// the next one removes it, but not the temporary source of a generation under
+// way in another process, nor any other name, nor what is not a regular
+// file (a FIFO would block an open; a link is not followed).
+TEST_F(GenererFichiersTest, LeftoversOfKilledGenerationsGoAndNothingElse) {
+    ScriptAsm("touch Kalvix.HEX\n");
+    EcrireFichier(dossier / "Kalvix.ASM", "ancienne source");
+    const std::set<std::string> autres = {
+        "Kalvix.ASM.kalvix-.tmp",    "Kalvix.ASM.kalvix-12a.tmp", "Kalvix.ASM.kalvix-12.tmp~",
+        "Kalvix.HEX.kalvix-12.tmp",  "kalvix.asm.kalvix-12.tmp",  "Kalvix.ASM.0123456789ab.tmp",
+        "xKalvix.ASM.kalvix-12.tmp", "Kalvix.ASM.kalvix-12",
+    };
+    for (const std::string& nom : autres) EcrireFichier(dossier / nom, "autre");
+    ASSERT_EQ(mkfifo((dossier / "Kalvix.ASM.kalvix-77.tmp").c_str(), 0600), 0);
+    fs::create_directory(dossier / "Kalvix.ASM.kalvix-78.tmp");
+    EcrireFichier(dossier / "pointe", "vise par un lien");
+    fs::create_symlink("pointe", dossier / "Kalvix.ASM.kalvix-79.tmp");
+
+    test::EnfantEnPause enCours([&](const std::function<void()>& pause) {
+        return GenererJusquAuBlocage(dossier.Chemin(), pause);
+    });
+    ASSERT_TRUE(enCours.AttendrePause());
+    test::EnfantEnPause tue([&](const std::function<void()>&) {
+        return GenererJusquAuBlocage(dossier.Chemin(), [] { kill(getpid(), SIGKILL); });
+    });
+    ASSERT_EQ(tue.Reprendre(), 128 + SIGKILL);
+    auto temporaire = [&](const test::EnfantEnPause& enfant) {
+        return dossier / ("Kalvix.ASM.kalvix-" + std::to_string(enfant.Pid()) + ".tmp");
+    };
+    EXPECT_EQ(fs::file_size(temporaire(tue)), 20000u);
+    EXPECT_TRUE(fs::exists(temporaire(enCours)));  // the killed one's own start kept it
+    EXPECT_EQ(LireFichier(dossier / "Kalvix.ASM"), "ancienne source");
+
+    EXPECT_EQ(Generer(), ResultatGeneration::HexDisponible);
+    EXPECT_FALSE(fs::exists(temporaire(tue)));
+    EXPECT_TRUE(fs::exists(temporaire(enCours)));
+    EXPECT_EQ(LireFichier(dossier / "Kalvix.ASM"), GenererSource({}));
+
+    EXPECT_EQ(enCours.Reprendre(), 0);  // its write failed; it removed its own file
+    std::set<std::string> attendus = autres;
+    attendus.insert({"asm.bat", "Kalvix.ASM", "Kalvix.HEX", "Kalvix.ASM.kalvix-77.tmp",
+                     "Kalvix.ASM.kalvix-78.tmp", "Kalvix.ASM.kalvix-79.tmp", "pointe"});
+    EXPECT_EQ(NomsDans(dossier.Chemin()), attendus);
+    EXPECT_EQ(LireFichier(dossier / "pointe"), "vise par un lien");
 }
 
 // The previous source is kept by writing the new one beside it, never by
