@@ -1,5 +1,8 @@
 #include "cli/LigneCommande.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+
 #include <clocale>
 #include <cstdint>
 #include <exception>
@@ -43,6 +46,44 @@ ParametresOsd LireParametres(const std::filesystem::path& fichier) {
 void Signaler(std::ostream& erreurs, std::string_view texte) {
     EcrireTexte(erreurs, "kalvix : " + std::string(texte) + "\n");
     erreurs.flush();
+}
+
+// Writes `texte` to standard output, which may be closed or full: the exit
+// status then says the command failed, as a script running it must know.
+int Afficher(std::ostream& sortie, std::ostream& erreurs, std::string_view texte,
+             std::string_view quoi) {
+    EcrireTexte(sortie, texte);
+    sortie.flush();
+    if (sortie) return kSortieReussie;
+    Signaler(erreurs,
+             "\xE9"
+             "criture impossible de " +
+                 std::string(quoi) + " sur la sortie standard");
+    return kSortieSansHex;
+}
+
+// Why `dossier` cannot be the folder of --generer; empty when it can.
+std::string DefautDossier(const std::filesystem::path& dossier) {
+    struct stat etat {};
+    if (stat(dossier.c_str(), &etat) == 0)
+        return S_ISDIR(etat.st_mode) ? std::string() : "n'est pas un dossier";
+    switch (errno) {
+        case ENOTDIR: {
+            // "fichier/" names the file itself; "fichier/sous" a folder
+            // that cannot be.
+            std::string sansBarre = dossier.string();
+            while (sansBarre.size() > 1 && sansBarre.back() == '/') sansBarre.pop_back();
+            if (stat(sansBarre.c_str(), &etat) == 0 && !S_ISDIR(etat.st_mode))
+                return "n'est pas un dossier";
+            return "introuvable";
+        }
+        case ENOENT:
+            return "introuvable";
+        case ENAMETOOLONG:
+            return "nom trop long";
+        default:
+            return MessageSysteme({errno, std::generic_category()});
+    }
 }
 
 // An argument as typed (UTF-8 as a rule), as Windows-1252 text for a message.
@@ -133,9 +174,9 @@ std::string Aide() {
            "Codes de sortie :\n"
            "  0  un nouveau Kalvix.HEX est l\xE0 (--generer) ; la commande a r\xE9ussi\n"
            "  1  pas de nouveau Kalvix.HEX (--generer) ; sortie standard inutilisable\n"
-           "     (--source)\n"
+           "     (--source, --aide, --version)\n"
            "  2  option inconnue, fichier de configuration illisible ou endommag\xE9,\n"
-           "     dossier introuvable\n";
+           "     dossier introuvable ou qui n'en est pas un\n";
 }
 
 std::string Version() { return "kalvix 1.0 (janvier 2005)\n"; }
@@ -149,20 +190,18 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
             EcrireTexte(erreurs, UsageCourt() + "Aide : kalvix --aide\n");
             return kSortieEntreeInvalide;
         case Action::Aide:
-            EcrireTexte(sortie, Aide());
-            return kSortieReussie;
+            return Afficher(sortie, erreurs, Aide(), "l'aide");
         case Action::Version:
-            EcrireTexte(sortie, Version());
-            return kSortieReussie;
+            return Afficher(sortie, erreurs, Version(), "la version");
         case Action::Source:
         case Action::Generer:
             break;
     }
 
     if (commande.action == Action::Generer) {
-        std::error_code erreur;
-        if (!std::filesystem::is_directory(commande.dossier, erreur)) {
-            Signaler(erreurs, "Dossier '" + CheminLisible(commande.dossier) + "' : introuvable");
+        const std::string defaut = DefautDossier(commande.dossier);
+        if (!defaut.empty()) {
+            Signaler(erreurs, "Dossier '" + CheminLisible(commande.dossier) + "' : " + defaut);
             return kSortieEntreeInvalide;
         }
     }

@@ -8,9 +8,10 @@
 //   kalvix --aide | --version
 //
 // Exit statuses: 0 a new Kalvix.HEX is there (--generer) or the command
-// succeeded; 1 no new Kalvix.HEX, or the source could not be written out;
-// 2 bad input (unknown option, unreadable or damaged configuration file,
-// missing folder), with a French message on standard error.
+// succeeded; 1 no new Kalvix.HEX, or the source, the help or the version
+// could not be written out; 2 bad input (unknown option, unreadable or
+// damaged configuration file, missing folder or one that is not a folder),
+// with a French message on standard error.
 
 #include <filesystem>
 #include <ostream>

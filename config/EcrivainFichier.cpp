@@ -7,16 +7,21 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "config/CheminLisible.h"
 #include "config/EcritureComplete.h"
+#include "config/TemporairesPerimes.h"
 
 namespace kalvix {
 
 namespace {
 
 std::error_code ErreurSysteme() { return {errno, std::generic_category()}; }
+
+// Hexadecimal digits in the name of a temporary file.
+constexpr std::size_t kChiffresNom = 12;
 
 // The file a replacement must land on: a symbolic link is followed (as an
 // editor writing through it would), so the link itself stays a link.
@@ -27,8 +32,22 @@ std::filesystem::path CibleReelle(const std::filesystem::path& cible) {
     return erreur ? cible : reelle;
 }
 
+// Whether `nom` is that of a temporary file of this writer for the target
+// named `cible`: "<cible>.<12 lowercase hexadecimal digits>.tmp".
+bool EstTemporaireDe(std::string_view nom, std::string_view cible) {
+    constexpr std::string_view kFin = ".tmp";
+    if (nom.size() != cible.size() + 1 + kChiffresNom + kFin.size() || !nom.starts_with(cible) ||
+        nom[cible.size()] != '.' || !nom.ends_with(kFin))
+        return false;
+    for (const char c : nom.substr(cible.size() + 1, kChiffresNom)) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
 // Creates a new file beside `cible` under a name that no other save running
-// at the same time picks (O_EXCL); returns its descriptor and name.
+// at the same time picks (O_EXCL), locked as long as it is in use; returns
+// its descriptor and name.
 int CreerTemporaire(const std::filesystem::path& cible, std::filesystem::path& nom) {
     static std::mt19937_64 generateur{std::random_device{}()};
     constexpr char kChiffres[] = "0123456789abcdef";
@@ -37,21 +56,19 @@ int CreerTemporaire(const std::filesystem::path& cible, std::filesystem::path& n
     struct stat etat {};
     const bool remplace = stat(cible.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
     if (remplace) droits = etat.st_mode & 07777;
-    for (int essai = 0; essai < 100; ++essai) {
-        std::string suffixe = ".";
-        auto tirage = generateur();
-        for (int i = 0; i < 12; ++i, tirage >>= 4) suffixe += kChiffres[tirage & 0x0F];
-        nom = cible;
-        nom += suffixe + ".tmp";
-        const int descripteur = open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, droits);
-        if (descripteur >= 0) {
-            if (remplace) fchmod(descripteur, droits);
-            return descripteur;
-        }
-        if (errno != EEXIST) return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    const int descripteur = CreerTemporaireVerrouille(
+        [&] {
+            std::string suffixe = ".";
+            auto tirage = generateur();
+            for (std::size_t i = 0; i < kChiffresNom; ++i, tirage >>= 4)
+                suffixe += kChiffres[tirage & 0x0F];
+            std::filesystem::path temporaire = cible;
+            temporaire += suffixe + ".tmp";
+            return temporaire;
+        },
+        droits, nom);
+    if (descripteur >= 0 && remplace) fchmod(descripteur, droits);
+    return descripteur;
 }
 
 }  // namespace
@@ -65,8 +82,16 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
         if (avantEtape_) avantEtape_(e);
     };
     const std::filesystem::path cible = CibleReelle(cibleDonnee);
+    const std::filesystem::path dossier =
+        cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
+    // What earlier saves of this file, killed on the way, left behind.
+    RetirerTemporairesPerimes(dossier,
+                              [nomCible = cible.filename().string()](std::string_view nom) {
+                                  return EstTemporaireDe(nom, nomCible);
+                              });
     std::filesystem::path temporaire = cible;
     int descripteur = -1;
+    int verrou = -1;
     bool cree = false;
     auto echec = [&](const std::string& quoi, std::error_code code) {
         return ErreurEcritureFichier(
@@ -101,6 +126,10 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
                 "criture sur le disque impossible du fichier",
                 ErreurSysteme());
         etape(Etape::Fermeture);
+        // A duplicate keeps the lock until the rename: a save starting in
+        // another process meanwhile must not take the finished file for a
+        // leftover and remove it.
+        verrou = fcntl(descripteur, F_DUPFD_CLOEXEC, 0);
         const int fermeture = close(descripteur);
         descripteur = -1;
         if (fermeture != 0) throw echec("fermeture impossible du fichier", ErreurSysteme());
@@ -112,9 +141,9 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
                         code);
         }
         cree = false;
+        if (verrou >= 0) close(verrou);
+        verrou = -1;
         // The rename itself reaches the disk with its folder.
-        const std::filesystem::path dossier =
-            cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
         const int repertoire = open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (repertoire >= 0) {
             fsync(repertoire);
@@ -122,8 +151,10 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
         }
         etape(Etape::Termine);
     } catch (...) {
-        if (descripteur >= 0) close(descripteur);
+        // Removed while still locked: a cleaner never sees it unlocked.
         if (cree) unlink(temporaire.c_str());
+        if (descripteur >= 0) close(descripteur);
+        if (verrou >= 0) close(verrou);
         throw;
     }
 }

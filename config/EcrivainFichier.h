@@ -40,7 +40,10 @@ class EcrivainFichier {
 // folder. A write the disk refuses (full, quota, file-size limit) is seen at
 // the write or at the sync, before anything is renamed; the temporary file
 // is then removed and the target stays as it was. A target that is a
-// symbolic link is replaced through it, at the place it points to.
+// symbolic link is replaced through it, at the place it points to. The
+// temporary file ("<target>.<12 hex digits>.tmp") stays locked until it is
+// renamed or removed; those of earlier replacements of the same target that
+// no process holds any more (the program was killed) are removed first.
 class EcrivainFichierStandard : public EcrivainFichier {
   public:
     // The steps of a replacement, in order.

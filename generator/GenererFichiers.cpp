@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "config/EcritureComplete.h"
+#include "config/TemporairesPerimes.h"
 #include "generator/Assembleur.h"
 #include "generator/DonneesTextes.h"
 #include "generator/Prologue.h"
@@ -33,26 +36,55 @@ constexpr const char* kLegendeEchec =
     " Erreur de cr\xE9"
     "ation du fichier ASM :";
 
-// Writes all the bytes to a new file `temporaire` and closes it; false (and
-// nothing left behind) if any step failed, so that a full disk never passes
-// for a complete source.
-bool EcrireNouveau(const std::filesystem::path& temporaire, std::string_view octets,
-                   mode_t droits) {
-    const int descripteur =
-        open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, droits);
-    if (descripteur < 0) return false;
-    fchmod(descripteur, droits);
-    bool ok = EcrireTout(descripteur, octets);
-    ok = (close(descripteur) == 0) && ok;
-    if (!ok) unlink(temporaire.c_str());
-    return ok;
+// Kalvix.ASM is written under "<name>.kalvix-<process id>.tmp" first.
+constexpr std::string_view kDebutTemporaire = ".kalvix-";
+constexpr std::string_view kFinTemporaire = ".tmp";
+
+// Whether `nom` is that of a temporary source for the target named `cible`.
+bool EstTemporaireDe(std::string_view nom, std::string_view cible) {
+    if (!nom.starts_with(cible)) return false;
+    nom.remove_prefix(cible.size());
+    if (!nom.starts_with(kDebutTemporaire) || !nom.ends_with(kFinTemporaire)) return false;
+    nom.remove_prefix(kDebutTemporaire.size());
+    nom.remove_suffix(kFinTemporaire.size());
+    return !nom.empty() &&
+           std::all_of(nom.begin(), nom.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A name beside `cible` for the new source, while it is being written.
-std::filesystem::path NomTemporaire(const std::filesystem::path& cible) {
-    std::filesystem::path nom = cible;
-    nom += ".kalvix-" + std::to_string(getpid()) + ".tmp";
-    return nom;
+// Writes all the bytes to a new file beside `cible` and renames it over
+// `cible`; false (and nothing left behind) if any step failed, so that a full
+// disk never passes for a complete source. `droits`: those of the source it
+// replaces, kept as the user set them; without one, the usual rights less
+// the umask. The leftovers of generations killed on the way go first.
+bool EcrireEtRemplacer(const std::filesystem::path& cible, std::string_view octets,
+                       std::optional<mode_t> droits) {
+    const std::filesystem::path dossier =
+        cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
+    RetirerTemporairesPerimes(dossier,
+                              [nomCible = cible.filename().string()](std::string_view nom) {
+                                  return EstTemporaireDe(nom, nomCible);
+                              });
+    std::filesystem::path temporaire;
+    const int descripteur = CreerTemporaireVerrouille(
+        [&] {
+            std::filesystem::path nom = cible;
+            nom += std::string(kDebutTemporaire) + std::to_string(getpid()) +
+                   std::string(kFinTemporaire);
+            return nom;
+        },
+        0666, temporaire);
+    if (descripteur < 0) return false;
+    if (droits) fchmod(descripteur, *droits);
+    bool ok = EcrireTout(descripteur, octets);
+    // A duplicate keeps the lock until the rename: a generation starting in
+    // another process meanwhile must not take the finished source for a
+    // leftover and remove it.
+    const int verrou = fcntl(descripteur, F_DUPFD_CLOEXEC, 0);
+    ok = (close(descripteur) == 0) && ok;
+    ok = ok && rename(temporaire.c_str(), cible.c_str()) == 0;
+    if (!ok) unlink(temporaire.c_str());
+    if (verrou >= 0) close(verrou);
+    return ok;
 }
 
 // Replaces the source file. The new source is written whole beside the old
@@ -66,7 +98,7 @@ std::filesystem::path NomTemporaire(const std::filesystem::path& cible) {
 bool RemplacerSource(const std::filesystem::path& chemin, const std::string& source) {
     struct stat etat {};
     std::filesystem::path cible = chemin;
-    mode_t droits = 0666;
+    std::optional<mode_t> droits;
     if (stat(chemin.c_str(), &etat) == 0) {
         if (!S_ISREG(etat.st_mode)) return false;
         // The old source must be writable, as the user set it: a read-only
@@ -89,13 +121,7 @@ bool RemplacerSource(const std::filesystem::path& chemin, const std::string& sou
         cible = vise.is_absolute() ? vise : chemin.parent_path() / vise;
     }
 
-    const std::filesystem::path temporaire = NomTemporaire(cible);
-    if (!EcrireNouveau(temporaire, source, droits)) return false;
-    if (rename(temporaire.c_str(), cible.c_str()) != 0) {
-        unlink(temporaire.c_str());
-        return false;
-    }
-    return true;
+    return EcrireEtRemplacer(cible, source, droits);
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ enum class ResultatGeneration {
 // before each line, one space after it, no line end at the very end.
 std::string GenererSource(const ParametresOsd& parametres);
 
-// Writes <dossier>/Kalvix.ASM (created or truncated) and runs the assembler
-// step there. When the file cannot be opened or fully written, shows the
-// warning box and runs nothing.
+// Writes <dossier>/Kalvix.ASM (a new one with the usual rights less the
+// umask, one replaced with the rights it had) and runs the assembler step
+// there. When the file cannot be opened or fully written, shows the warning
+// box and runs nothing.
 ResultatGeneration GenererFichiers(const ParametresOsd& parametres, BoiteMessage& boite,
                                    InterpreteurCommandes& interpreteur,
                                    const std::filesystem::path& dossier = ".");

@@ -19,6 +19,7 @@
 #include "generator/GenererFichiers.h"
 #include "support/DossierTemporaire.h"
 #include "support/TableConfigurations.h"
+#include "support/UmaskTemporaire.h"
 
 namespace kalvix {
 namespace {
@@ -232,12 +233,29 @@ TEST_F(Generer, SourceImpossibleAEcrireSortEnUnAvecLAvertissement) {
     EXPECT_FALSE(fs::exists(dossier_ / "Kalvix.HEX"));
 }
 
-TEST_F(Generer, DossierAbsentOuFichierEndommageSortEnDeuxSansRienEcrire) {
-    const Issue absent = Lancer({"--generer", (dossier_ / "club.kalvix").string(), "--dossier",
-                                 (dossier_ / "nulle-part").string()});
-    EXPECT_EQ(absent.statut, 2);
-    EXPECT_EQ(absent.erreurs,
-              "kalvix : Dossier '" + (dossier_ / "nulle-part").string() + "' : introuvable\n");
+TEST_F(Generer, DossierInutilisableOuFichierEndommageSortEnDeuxSansRienEcrire) {
+    EcrireFichier(dossier_ / "fichier", "pas un dossier");
+    ASSERT_EQ(mkfifo((dossier_ / "tube").c_str(), 0600), 0);
+    std::string tropLong = dossier_.Chemin().string();
+    for (int i = 0; i < 2100; ++i) tropLong += "/.";  // past the longest path the system takes
+    const std::pair<fs::path, const char*> dossiers[] = {
+        {dossier_ / "nulle-part", "introuvable"},
+        {dossier_ / "fichier" / "sous", "introuvable"},
+        {dossier_ / "fichier", "n'est pas un dossier"},
+        {(dossier_ / "fichier").string() + "/", "n'est pas un dossier"},
+        {dossier_ / "tube", "n'est pas un dossier"},
+        {"/dev/null", "n'est pas un dossier"},
+        {dossier_ / std::string(300, 'n'), "nom trop long"},
+        {tropLong, "nom trop long"},
+    };
+    for (const auto& [dossier, defaut] : dossiers) {
+        SCOPED_TRACE(defaut);
+        const Issue issue = Lancer(
+            {"--generer", (dossier_ / "club.kalvix").string(), "--dossier", dossier.string()});
+        EXPECT_EQ(issue.statut, 2);
+        EXPECT_TRUE(issue.sortie.empty());
+        EXPECT_EQ(issue.erreurs, "kalvix : Dossier '" + dossier.string() + "' : " + defaut + "\n");
+    }
 
     EcrireFichier(dossier_ / "asm.bat", "touch Kalvix.HEX\n");
     EcrireFichier(dossier_ / "abime.kalvix", "KALVIX-MAGASIN 1\n\"Hauteur_lettres\"=entier:\n");
@@ -255,13 +273,17 @@ TEST_F(Generer, DossierAbsentOuFichierEndommageSortEnDeuxSansRienEcrire) {
 // The real program, with no display of any kind and its own settings folder:
 // runs `arguments` in `dossier`, standard output and error kept apart.
 // `environnement`: NAME=VALUE pairs added for this run.
+// `sortie`: where standard output goes, as a shell redirection.
 Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string> arguments,
-                      const std::vector<std::string>& environnement = {}) {
+                      const std::vector<std::string>& environnement = {},
+                      const std::string& sortie = ">\"$d/sortie\"") {
     fs::create_directories(dossier / "config");
+    fs::remove(dossier / "sortie");
     std::vector<std::string> commande = {
         "/bin/sh", "-c",
         "d=$1; shift; exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-        "XDG_CONFIG_HOME=\"$d/config\" HOME=\"$d/config\" \"$@\" >\"$d/sortie\" 2>\"$d/erreurs\"",
+        "XDG_CONFIG_HOME=\"$d/config\" HOME=\"$d/config\" \"$@\" " +
+            sortie + " 2>\"$d/erreurs\"",
         "sh", dossier.Chemin().string()};
     commande.insert(commande.end(), environnement.begin(), environnement.end());
     commande.push_back(KALVIX_PROGRAMME);
@@ -271,7 +293,8 @@ Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string>
     options.heriterEntree = false;
     const ResultatExecution resultat = Executer(commande, options);
     EXPECT_TRUE(resultat.demarre);
-    return {resultat.statut, LireFichier(dossier / "sortie"), LireFichier(dossier / "erreurs")};
+    return {resultat.statut, fs::exists(dossier / "sortie") ? LireFichier(dossier / "sortie") : "",
+            LireFichier(dossier / "erreurs")};
 }
 
 TEST(ProgrammeSansAffichage, SourceGenererEtErreurs) {
@@ -305,6 +328,47 @@ TEST(ProgrammeSansAffichage, SourceGenererEtErreurs) {
     // The settings store is neither read nor written.
     EXPECT_TRUE(fs::is_empty(dossier / "config"));
 }
+
+// Standard output closed or full: what the command had to write is lost,
+// and its exit status says so, with the reason on standard error.
+TEST(ProgrammeSansAffichage, SortieStandardFermeeOuPleineSortEnUn) {
+    DossierTemporaire dossier;
+    EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(test::ParametresEssai()));
+    const std::pair<const char*, std::string> sorties[] = {{"closed", ">&-"},
+                                                           {"full", ">/dev/full"}};
+    const std::pair<std::vector<std::string>, std::string> commandes[] = {
+        {{"--version"}, "la version"},
+        {{"--aide"}, "l'aide"},
+        {{"--source", "club.kalvix"}, "la source"},
+    };
+    for (const auto& [nom, redirection] : sorties) {
+        if (redirection == ">/dev/full" && !fs::exists("/dev/full")) continue;
+        for (const auto& [arguments, quoi] : commandes) {
+            SCOPED_TRACE(std::string(nom) + " " + arguments[0]);
+            const Issue issue = LancerProgramme(dossier, arguments, {}, redirection);
+            EXPECT_EQ(issue.statut, 1);
+            EXPECT_EQ(issue.erreurs,
+                      "kalvix : \xC3\xA9"
+                      "criture impossible de " +
+                          quoi + " sur la sortie standard\n");
+        }
+    }
+}
+
+// A new Kalvix.ASM gets the rights the user's umask leaves, as from the window.
+TEST(ProgrammeSansAffichage, GenererCreeLaSourceSelonLUmask) {
+    for (const auto& [masque, attendu] : {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}}) {
+        DossierTemporaire dossier;
+        EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(test::ParametresEssai()));
+        test::UmaskTemporaire umask(masque);
+        const Issue generer = LancerProgramme(dossier, {"--generer", "club.kalvix"});
+        EXPECT_EQ(generer.statut, 1) << generer.erreurs;  // no asm.bat, no Kalvix.HEX
+        struct stat etat {};
+        ASSERT_EQ(stat((dossier / "Kalvix.ASM").c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, attendu) << std::oct << (etat.st_mode & 07777);
+    }
+}
+
 TEST(ProgrammeSansAffichage, DepuisMenuOuvreLaFenetreCommeAujourdHui) {
     DossierTemporaire dossier;
     // The window needs a display: the offscreen one here. It quits at once,

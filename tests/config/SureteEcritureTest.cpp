@@ -1,20 +1,30 @@
 // A save interrupted at any step of the file replacement leaves the stored
-// settings whole: the old ones before the rename, the new ones after it.
+// settings whole: the old ones before the rename, the new ones after it; what
+// it leaves behind goes at the next save, never what a save under way uses.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "config/EcrivainFichier.h"
+#include "config/FichierConfiguration.h"
 #include "config/MagasinFichiers.h"
 #include "config/StockageParametres.h"
 #include "support/DossierTemporaire.h"
+#include "support/EnfantEnPause.h"
 #include "support/EnfantLimite.h"
+#include "support/UmaskTemporaire.h"
 
 namespace kalvix {
 namespace {
@@ -121,6 +131,170 @@ TEST(SureteEcriture, LeftoverTemporaryFileIsHarmless) {
     MagasinFichiers magasin(dossier.Chemin());
     SauverParametres(magasin, NouveauxParametres());
     EXPECT_EQ(Relire(dossier.Chemin()), NouveauxParametres());
+    EXPECT_FALSE(fs::exists(restant));  // nobody held it: a save removes it
+}
+
+std::set<std::string> NomsDans(const fs::path& dossier) {
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier)) noms.insert(e.path().filename());
+    return noms;
+}
+
+// The two kinds of files the writer replaces: the settings of the store and
+// a configuration file. Each saves `p` under `racine` with `ecrivain` and
+// returns the file it wrote.
+using Sauvegarde =
+    std::function<fs::path(const fs::path& racine, const std::shared_ptr<EcrivainFichier>& ecrivain,
+                           const ParametresOsd& p)>;
+const std::pair<const char*, Sauvegarde> kSauvegardes[] = {
+    {"valeurs.txt",
+     [](const fs::path& racine, const std::shared_ptr<EcrivainFichier>& ecrivain,
+        const ParametresOsd& p) {
+         MagasinFichiers magasin(racine, ecrivain);
+         SauverParametres(magasin, p);
+         return racine / "Tevrane" / "Kalvix" / "valeurs.txt";
+     }},
+    {"club.kalvix",
+     [](const fs::path& racine, const std::shared_ptr<EcrivainFichier>& ecrivain,
+        const ParametresOsd& p) {
+         EnregistrerConfiguration(*ecrivain, racine / "club.kalvix", p);
+         return racine / "club.kalvix";
+     }},
+};
+
+// A program killed in the middle of a save leaves its temporary file; the
+// next save of the same file removes it, the file saved meanwhile untouched.
+TEST(TemporairesPerimes, LeftoverOfASaveKilledMidWriteGoesAtTheNextSave) {
+    for (const auto& [nom, sauver] : kSauvegardes) {
+        SCOPED_TRACE(nom);
+        DossierTemporaire dossier;
+        const fs::path fichier = sauver(
+            dossier.Chemin(), std::make_shared<EcrivainFichierStandard>(), AnciensParametres());
+        const std::string avant = LireFichier(fichier);
+        test::EnfantEnPause tue([&](const std::function<void()>&) {
+            auto ecrivain = std::make_shared<EcrivainFichierStandard>([](Etape e) {
+                if (e == Etape::SecondeMoitie) kill(getpid(), SIGKILL);
+            });
+            sauver(dossier.Chemin(), ecrivain, NouveauxParametres());
+            return 0;
+        });
+        ASSERT_EQ(tue.Reprendre(), 128 + SIGKILL);
+        const std::set<std::string> restes = NomsDans(fichier.parent_path());
+        ASSERT_EQ(restes.size(), 2u);
+        const std::string reste =
+            *restes.begin() == fichier.filename() ? *restes.rbegin() : *restes.begin();
+        EXPECT_EQ(reste.size(), fichier.filename().string().size() + 17) << reste;
+        EXPECT_TRUE(reste.starts_with(fichier.filename().string() + ".")) << reste;
+        EXPECT_EQ(LireFichier(fichier), avant);
+
+        sauver(dossier.Chemin(), std::make_shared<EcrivainFichierStandard>(), NouveauxParametres());
+        EXPECT_EQ(NomsDans(fichier.parent_path()), std::set<std::string>{fichier.filename()});
+        EXPECT_NE(LireFichier(fichier), avant);
+    }
+}
+
+// Another process saving the same file at the same moment, stopped at any
+// step before its rename: its temporary file stays through a save here, and
+// its own save then ends well.
+TEST(TemporairesPerimes, SaveUnderWayInAnotherProcessKeepsItsFile) {
+    for (const Etape arret : {Etape::PremiereMoitie, Etape::Vidage, Etape::Remplacement}) {
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(arret)));
+        DossierTemporaire dossier;
+        const fs::path cible = dossier / "club.kalvix";
+        test::EnfantEnPause autre([&](const std::function<void()>& pause) {
+            EcrivainFichierStandard ecrivain([&](Etape e) {
+                if (e == arret) pause();
+            });
+            ecrivain.RemplacerFichier(cible, "les siens");
+            return 0;
+        });
+        ASSERT_TRUE(autre.AttendrePause());
+        const std::set<std::string> siens = NomsDans(dossier.Chemin());
+        ASSERT_EQ(siens.size(), 1u);
+
+        EcrivainFichierStandard().RemplacerFichier(cible, "les miens");
+        EXPECT_TRUE(fs::exists(dossier / *siens.begin()));
+        EXPECT_EQ(LireFichier(cible), "les miens");
+
+        EXPECT_EQ(autre.Reprendre(), 0);  // its rename found its file
+        EXPECT_EQ(LireFichier(cible), "les siens");
+        EXPECT_EQ(NomsDans(dossier.Chemin()), std::set<std::string>{"club.kalvix"});
+    }
+}
+
+// Only the unlocked regular files named as this writer names its temporary
+// files for this very target go: not a file of another name, not one held by
+// a live process, and nothing that is not a regular file (a FIFO, which
+// would block an open, a folder, a link, which is not followed).
+TEST(TemporairesPerimes, OnlyUnlockedRegularFilesOfTheSameTargetGo) {
+    DossierTemporaire dossier;
+    EcrireFichier(dossier / "club.kalvix", "ancien");
+    const std::set<std::string> perimes = {"club.kalvix.0123456789ab.tmp",
+                                           "club.kalvix.fedcba987654.tmp"};
+    const std::set<std::string> autres = {
+        "club.kalvix.0123456789AB.tmp",  "club.kalvix.0123456789a.tmp",
+        "club.kalvix.0123456789abc.tmp", "club.kalvix.0123456789ab.tmp~",
+        "club.kalvix.0123456789ab",      "club.kalvix.0123456789ab.TMP",
+        "xclub.kalvix.0123456789ab.tmp", "autre.kalvix.0123456789ab.tmp",
+        "club.kalvix.kalvix-123.tmp",    "club.kalvix.endommage",
+    };
+    for (const std::string& nom : perimes) EcrireFichier(dossier / nom, "reste");
+    for (const std::string& nom : autres) EcrireFichier(dossier / nom, "autre");
+    ASSERT_EQ(mkfifo((dossier / "club.kalvix.f1f0f1f0f1f0.tmp").c_str(), 0600), 0);
+    fs::create_directory(dossier / "club.kalvix.d1d0d1d0d1d0.tmp");
+    EcrireFichier(dossier / "club.kalvix.d1d0d1d0d1d0.tmp" / "dedans", "x");
+    EcrireFichier(dossier / "pointe", "vise par un lien");
+    fs::create_symlink("pointe", dossier / "club.kalvix.11111111aaaa.tmp");
+    const fs::path tenu = dossier / "club.kalvix.00000000cafe.tmp";
+    test::EnfantEnPause garde([&](const std::function<void()>& pause) {
+        const int descripteur = open(tenu.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (descripteur < 0 || flock(descripteur, LOCK_EX) != 0) return 1;
+        pause();
+        return 0;
+    });
+    ASSERT_TRUE(garde.AttendrePause());
+
+    EcrivainFichierStandard().RemplacerFichier(dossier / "club.kalvix", "nouveau");
+
+    std::set<std::string> attendus = autres;
+    attendus.insert({"club.kalvix", "club.kalvix.f1f0f1f0f1f0.tmp", "club.kalvix.d1d0d1d0d1d0.tmp",
+                     "pointe", "club.kalvix.11111111aaaa.tmp", tenu.filename()});
+    EXPECT_EQ(NomsDans(dossier.Chemin()), attendus);
+    EXPECT_EQ(LireFichier(dossier / "pointe"), "vise par un lien");
+    EXPECT_EQ(LireFichier(dossier / "club.kalvix"), "nouveau");
+    EXPECT_EQ(garde.Reprendre(), 0);
+}
+
+// A new file gets the usual rights less the umask; a file replaced keeps its
+// own, whatever the umask.
+TEST(EcrivainFichierStandard, NewFileFollowsTheUmaskAndAReplacedOneKeepsItsRights) {
+    constexpr int kAucun = -1;  // no previous file
+    struct Cas {
+        mode_t masque;
+        int ancien;  // rights of the previous file
+        mode_t attendu;
+    } const cas[] = {
+        {022, kAucun, 0644},
+        {077, kAucun, 0600},
+        {077, 0664, 0664},
+        {0, 0640, 0640},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.masque << ", " << c.ancien);
+        DossierTemporaire dossier;
+        const fs::path cible = dossier / "club.kalvix";
+        if (c.ancien != kAucun) {
+            EcrireFichier(cible, "ancien");
+            ASSERT_EQ(chmod(cible.c_str(), static_cast<mode_t>(c.ancien)), 0);
+        }
+        {
+            test::UmaskTemporaire masque(c.masque);
+            EcrivainFichierStandard().RemplacerFichier(cible, "nouveau");
+        }
+        struct stat etat {};
+        ASSERT_EQ(stat(cible.c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, c.attendu) << std::oct << (etat.st_mode & 07777);
+    }
 }
 
 TEST(EcrivainFichierStandard, ReplacesOrCreatesWithExactlyTheBytes) {

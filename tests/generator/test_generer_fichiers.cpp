@@ -4,21 +4,25 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "generator/Assembleur.h"
 #include "generator/GenererFichiers.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
+#include "support/EnfantEnPause.h"
 #include "support/Gpasm.h"
 #include "support/InterpreteurPosix.h"
 #include "support/LimiteTailleFichiers.h"
+#include "support/UmaskTemporaire.h"
 
 namespace kalvix {
 namespace {
@@ -243,6 +247,119 @@ TEST_F(GenererFichiersTest, LinkToARegularFileIsWrittenThrough) {
     EXPECT_TRUE(fs::is_symlink(dossier / "Kalvix.ASM"));
     EXPECT_EQ(LireFichier(dossier / "ailleurs" / "source.asm"), GenererSource({}));
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "ailleurs"), {}), 1);
+}
+
+// A new source gets the usual rights less the umask, as any file the user's
+// programs make; a source replaced keeps the rights it had, whatever the umask.
+TEST_F(GenererFichiersTest, NewSourceFollowsTheUmaskAndAReplacedOneKeepsItsRights) {
+    constexpr int kAucune = -1;  // no previous source
+    constexpr int kLien = -2;    // Kalvix.ASM a link to a file yet to be made
+    struct Cas {
+        const char* nom;
+        mode_t masque;
+        int ancien;  // rights of the previous source
+        mode_t attendu;
+    };
+    const Cas cas[] = {
+        {"new, umask 022", 022, kAucune, 0644},
+        {"new, umask 077", 077, kAucune, 0600},
+        {"new through a link, umask 027", 027, kLien, 0640},
+        {"replaced, stricter umask", 077, 0664, 0664},
+        {"replaced, no umask", 0, 0640, 0640},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire ici;
+        fs::path source = ici / "Kalvix.ASM";
+        if (c.ancien == kLien) {
+            fs::create_symlink("vraie.asm", source);
+            source = ici / "vraie.asm";
+        } else if (c.ancien != kAucune) {
+            EcrireFichier(source, "ancien");
+            ASSERT_EQ(chmod(source.c_str(), static_cast<mode_t>(c.ancien)), 0);
+        }
+        BoiteMessageEnregistree boitesIci;
+        InterpreteurPosix interpreteurIci;
+        {
+            test::UmaskTemporaire masque(c.masque);
+            EXPECT_EQ(GenererFichiers({}, boitesIci, interpreteurIci, ici.Chemin()),
+                      ResultatGeneration::PasDeHex);
+        }
+        struct stat etat {};
+        ASSERT_EQ(stat(source.c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, c.attendu) << std::oct << (etat.st_mode & 07777);
+        EXPECT_EQ(LireFichier(source), GenererSource({}));
+    }
+}
+
+// What a child generating the source does when its write hits the file-size
+// limit, in the middle of the write (from the SIGXFSZ handler).
+const std::function<void()>* gAuBlocage = nullptr;
+
+// A generation in `ici`, run in a child process, whose write of the source
+// stops at 20 kB (the source is about 56 kB) to run `auBlocage`. 0 when it
+// ends with the write failure.
+int GenererJusquAuBlocage(const fs::path& ici, const std::function<void()>& auBlocage) {
+    gAuBlocage = &auBlocage;
+    signal(SIGXFSZ, [](int) { (*gAuBlocage)(); });
+    const rlimit limite{20000, 20000};
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) return 120;
+    BoiteMessageEnregistree boites;
+    InterpreteurPosix interpreteur;
+    return GenererFichiers({}, boites, interpreteur, ici) == ResultatGeneration::EchecEcriture ? 0
+                                                                                               : 1;
+}
+
+std::set<std::string> NomsDans(const fs::path& dossier) {
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier)) noms.insert(e.path().filename());
+    return noms;
+}
+
+// A generation killed in the middle of its write leaves its temporary source;
+// the next one removes it, but not the temporary source of a generation under
+// way in another process, nor any other name, nor what is not a regular
+// file (a FIFO would block an open; a link is not followed).
+TEST_F(GenererFichiersTest, LeftoversOfKilledGenerationsGoAndNothingElse) {
+    ScriptAsm("touch Kalvix.HEX\n");
+    EcrireFichier(dossier / "Kalvix.ASM", "ancienne source");
+    const std::set<std::string> autres = {
+        "Kalvix.ASM.kalvix-.tmp",    "Kalvix.ASM.kalvix-12a.tmp", "Kalvix.ASM.kalvix-12.tmp~",
+        "Kalvix.HEX.kalvix-12.tmp",  "kalvix.asm.kalvix-12.tmp",  "Kalvix.ASM.0123456789ab.tmp",
+        "xKalvix.ASM.kalvix-12.tmp", "Kalvix.ASM.kalvix-12",
+    };
+    for (const std::string& nom : autres) EcrireFichier(dossier / nom, "autre");
+    ASSERT_EQ(mkfifo((dossier / "Kalvix.ASM.kalvix-77.tmp").c_str(), 0600), 0);
+    fs::create_directory(dossier / "Kalvix.ASM.kalvix-78.tmp");
+    EcrireFichier(dossier / "pointe", "vise par un lien");
+    fs::create_symlink("pointe", dossier / "Kalvix.ASM.kalvix-79.tmp");
+
+    test::EnfantEnPause enCours([&](const std::function<void()>& pause) {
+        return GenererJusquAuBlocage(dossier.Chemin(), pause);
+    });
+    ASSERT_TRUE(enCours.AttendrePause());
+    test::EnfantEnPause tue([&](const std::function<void()>&) {
+        return GenererJusquAuBlocage(dossier.Chemin(), [] { kill(getpid(), SIGKILL); });
+    });
+    ASSERT_EQ(tue.Reprendre(), 128 + SIGKILL);
+    auto temporaire = [&](const test::EnfantEnPause& enfant) {
+        return dossier / ("Kalvix.ASM.kalvix-" + std::to_string(enfant.Pid()) + ".tmp");
+    };
+    EXPECT_EQ(fs::file_size(temporaire(tue)), 20000u);
+    EXPECT_TRUE(fs::exists(temporaire(enCours)));  // the killed one's own start kept it
+    EXPECT_EQ(LireFichier(dossier / "Kalvix.ASM"), "ancienne source");
+
+    EXPECT_EQ(Generer(), ResultatGeneration::HexDisponible);
+    EXPECT_FALSE(fs::exists(temporaire(tue)));
+    EXPECT_TRUE(fs::exists(temporaire(enCours)));
+    EXPECT_EQ(LireFichier(dossier / "Kalvix.ASM"), GenererSource({}));
+
+    EXPECT_EQ(enCours.Reprendre(), 0);  // its write failed; it removed its own file
+    std::set<std::string> attendus = autres;
+    attendus.insert({"asm.bat", "Kalvix.ASM", "Kalvix.HEX", "Kalvix.ASM.kalvix-77.tmp",
+                     "Kalvix.ASM.kalvix-78.tmp", "Kalvix.ASM.kalvix-79.tmp", "pointe"});
+    EXPECT_EQ(NomsDans(dossier.Chemin()), attendus);
+    EXPECT_EQ(LireFichier(dossier / "pointe"), "vise par un lien");
 }
 
 // The previous source is kept by writing the new one beside it, never by
