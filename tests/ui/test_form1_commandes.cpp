@@ -140,7 +140,8 @@ TEST_F(Commandes, DialogueDesValeursParDefautNonPuisOui) {
 TEST_F(Commandes, ChaqueFermetureDuSchemaRameneLaFenetreASaPlace) {
     fenetre_.CreerFenetreSchema();
     fenetre_.move(37, 45);
-    QTest::qWait(20);
+    // Wherever the window system puts it, that is the place to come back to.
+    QTest::qWaitFor([&] { return fenetre_.pos() == QPoint(37, 45); }, 2000);
     const QPoint place = fenetre_.pos();
     const std::pair<const char*, std::function<void(TForm2*)>> fermetures[] = {
         {"bouton Fermer", [](TForm2* f) { f->BoutonFermerSchema->click(); }},
