@@ -76,9 +76,12 @@ std::string QueueSortie::Corps() const {
     return corps;
 }
 
-bool QueueSortie::Depuis(const Marque& marque, std::string& suite) const {
+bool QueueSortie::Depuis(const Marque& marque, std::string& suite,
+                         std::uint64_t& lignesParties) const {
     suite.clear();
-    if (marque.oublies != octetsOublies_ || marque.produits > produits_) return false;
+    lignesParties = 0;
+    if (marque.produits > produits_ || marque.lignesOubliees > lignesOubliees_) return false;
+    lignesParties = lignesOubliees_ - marque.lignesOubliees;
     std::uint64_t reste = produits_ - marque.produits;
     if (reste > octetsGardes_ + courante_.size()) return false;
     // From the end back: the line being written, then whole lines.

@@ -45,12 +45,14 @@ class QueueSortie {
     // Where the kept text stands now: a mark for Depuis().
     struct Marque {
         std::uint64_t produits = 0;  // bytes the kept text ever had at its end
-        std::uint64_t oublies = 0;   // bytes forgotten at its top
+        std::uint64_t lignesOubliees = 0;
     };
-    Marque Position() const { return {produits_, octetsOublies_}; }
-    // What came at the end after `marque`, when nothing was forgotten at the
-    // top since; false otherwise (the caller then takes the whole Corps()).
-    bool Depuis(const Marque& marque, std::string& suite) const;
+    Marque Position() const { return {produits_, lignesOubliees_}; }
+    // What came at the end after `marque`, and how many lines went at the
+    // top since (all of them lines that were there at the mark), when all
+    // that came is still kept; false otherwise (the caller then takes the
+    // whole Corps()).
+    bool Depuis(const Marque& marque, std::string& suite, std::uint64_t& lignesParties) const;
 
   private:
     void FinirLigne();

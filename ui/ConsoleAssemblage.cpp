@@ -110,20 +110,38 @@ QString ConsoleAssemblage::Note() const {
         .arg(queue_.OctetsOublies());
 }
 
+// Text for the document: one block per line of the tail, so that the
+// blocks can follow the tail's lines one for one.
+QString ConsoleAssemblage::PourDocument(std::string_view octets) {
+    QString texte = decodeur_.Decoder(octets);
+    texte.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+    return texte;
+}
+
 void ConsoleAssemblage::Dessiner() {
     minuterie_.stop();
     depuisDessin_.start();
     std::string suite;
+    std::uint64_t lignesParties = 0;
     QScrollBar* barre = Sortie->verticalScrollBar();
-    if (queue_.Depuis(dessine_, suite)) {
-        if (suite.empty()) return;
-        QTextCursor fin(Sortie->document());
-        fin.movePosition(QTextCursor::End);
-        fin.insertText(decodeur_.Decoder(suite));
+    if (queue_.Depuis(dessine_, suite, lignesParties)) {
+        if (suite.empty() && lignesParties == 0) return;
+        QTextCursor curseur(Sortie->document());
+        if (lignesParties > 0) {
+            // The lines that went at the top go from the window too.
+            curseur.movePosition(QTextCursor::Start);
+            curseur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                                 int(lignesParties));
+            curseur.removeSelectedText();
+        }
+        curseur.movePosition(QTextCursor::End);
+        curseur.insertText(PourDocument(suite));
     } else {
-        // Lines went at the top: the whole tail again.
+        // More came than the tail keeps: the whole tail again.
         decodeur_ = DecodeurSortie();
-        Sortie->setPlainText(decodeur_.Decoder(queue_.Corps()));
+        Sortie->setPlainText(PourDocument(queue_.Corps()));
+    }
+    if (queue_.LignesOubliees() > 0) {
         Omis->setText(Note());
         Omis->show();
     }

@@ -56,6 +56,7 @@ class ConsoleAssemblage : public QWidget {
     void DemanderArret();
     void Dessiner();
     QString Note() const;
+    QString PourDocument(std::string_view octets);
 
     QLabel* Omis = nullptr;
     QPlainTextEdit* Sortie = nullptr;

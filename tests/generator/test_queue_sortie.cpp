@@ -60,10 +60,13 @@ TEST(QueueSortie, KeepsTheLastLinesWithinItsBoundsWhateverTheSlices) {
             tout += octets;
             // Following the queue by its marks gives what it shows.
             std::string suite;
-            if (queue.Depuis(marque, suite))
+            std::uint64_t parties = 0;
+            if (queue.Depuis(marque, suite, parties)) {
+                for (; parties > 0; --parties) montre.erase(0, montre.find('\n') + 1);
                 montre += suite;
-            else
+            } else {
                 montre = queue.Corps();
+            }
             marque = queue.Position();
             ASSERT_EQ(montre, queue.Corps()) << essai;
         }

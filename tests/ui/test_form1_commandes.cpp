@@ -141,7 +141,7 @@ TEST_F(Commandes, ChaqueFermetureDuSchemaRameneLaFenetreASaPlace) {
     fenetre_.CreerFenetreSchema();
     fenetre_.move(37, 45);
     // Wherever the window system puts it, that is the place to come back to.
-    QTest::qWaitFor([&] { return fenetre_.pos() == QPoint(37, 45); }, 2000);
+    (void)QTest::qWaitFor([&] { return fenetre_.pos() == QPoint(37, 45); }, 2000);
     const QPoint place = fenetre_.pos();
     const std::pair<const char*, std::function<void(TForm2*)>> fermetures[] = {
         {"bouton Fermer", [](TForm2* f) { f->BoutonFermerSchema->click(); }},
