@@ -190,3 +190,60 @@ TEST(ArretAsmBat, UnDelugeDeSortieResteBorneEtLesFenetresSontServies) {
 
 }  // namespace
 }  // namespace kalvix
+
+namespace kalvix {
+namespace {
+
+// An environment variable set while it lives.
+class Variable {
+  public:
+    Variable(const char* nom, const std::string& valeur) : nom_(nom) {
+        if (const char* ancienne = getenv(nom)) ancienne_ = ancienne;
+        avait_ = getenv(nom) != nullptr;
+        setenv(nom, valeur.c_str(), 1);
+    }
+    ~Variable() {
+        if (avait_)
+            setenv(nom_, ancienne_.c_str(), 1);
+        else
+            unsetenv(nom_);
+    }
+
+  private:
+    const char* nom_;
+    std::string ancienne_;
+    bool avait_ = false;
+};
+
+// SIGTERM while the emulated screen's gpasm runs (a slow one, behind a
+// wrapper): the window closes saving its settings, gpasm and what it
+// started are stopped, and no private folder is left.
+TEST(ArretAsmBat, SigtermPendantGpasmNeLaisseNiProcessusNiDossier) {
+    test::MagasinTemporaire magasin;
+    test::DossierTemporaire travail;
+    const test::DossierCourant courant(travail.Chemin());
+    test::DossierTemporaire temporaire;
+    test::DossierTemporaire bin;
+    const std::filesystem::path pid = bin / "gpasm.pid";
+    test::EcrireFichier(bin / "gpasm", "#!/bin/sh\nsleep 300 &\necho $! > '" + pid.string() +
+                                           "'\ntouch partiel\nwait\n");
+    std::filesystem::permissions(bin / "gpasm", std::filesystem::perms::owner_all);
+    const Variable chemin("PATH", bin.Chemin().string() + ":/usr/bin:/bin");
+    const Variable tmpdir("TMPDIR", temporaire.Chemin().string());
+    {
+        TForm1 fenetre;
+        new ArretSurSignal(&fenetre);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        fenetre.CommandeEcranEmule();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return LirePid(pid) > 0; }, 20000));
+        kill(getpid(), SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fenetre.isVisible(); }, 20000));
+    }
+    EXPECT_FALSE(Vivant(LirePid(pid)));
+    EXPECT_TRUE(std::filesystem::is_empty(temporaire.Chemin()));
+    EXPECT_TRUE(std::filesystem::exists(magasin.DossierCle() / "valeurs.txt"));
+}
+
+}  // namespace
+}  // namespace kalvix
