@@ -37,8 +37,15 @@ class EcranEmule : public QWidget {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
+    // A field like the one on the screen is not painted again: a still
+    // picture costs nothing, a moving one shows every change.
     void Montrer(const ImageTrame* image) {
-        image_ = image ? *image : ImageTrame{};
+        const ImageTrame vide;
+        const ImageTrame& nouvelle = image ? *image : vide;
+        if (nouvelle.lignes == image_.lignes && nouvelle.colonnes == image_.colonnes &&
+            nouvelle.dureeColonneNs == image_.dureeColonneNs && nouvelle.pixels == image_.pixels)
+            return;
+        image_ = nouvelle;
         update();
     }
     void MontrerZones(bool oui) {

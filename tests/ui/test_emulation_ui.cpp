@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QSlider>
+#include <QTest>
 #include <filesystem>
 
 #include "AideTestsUi.h"
@@ -122,6 +123,47 @@ TEST(FenetreEmulation, DitClairementQuandKalvixHexManqueOuEstAbime) {
     fenetre.AvancerTrame();
     EXPECT_FALSE(fenetre.EnMarche());
     EXPECT_TRUE(fenetre.TexteEtat().contains("SLEEP")) << fenetre.TexteEtat().toStdString();
+}
+
+}  // namespace
+}  // namespace kalvix
+
+namespace kalvix {
+namespace {
+
+// A still picture is painted once; a scrolling one at every change.
+TEST(FenetreEmulation, UneImageImmobileNEstPasRepeinte) {
+    if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm absent";
+    test::DossierTemporaire dossier;
+    ParametresOsd p;
+    p.messages[0] = "IMMOBILE";
+    ASSERT_TRUE(Generer(dossier.Chemin(), p));
+    FenetreEmulation fenetre(dossier.Chemin());
+    fenetre.ChoisirSource(SourceEcran::FichierHex);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    auto* selecteur = fenetre.findChild<QComboBox*>("ComboBoxSelecteur");
+    ASSERT_NE(selecteur, nullptr);
+
+    const struct {
+        int position;
+        bool bouge;
+    } cas[] = {{1, false}, {0, true}};
+    for (const auto& c : cas) {
+        selecteur->setCurrentIndex(c.position);
+        // The scrolling message starts from its blanks: let it come in.
+        for (int i = 0; i < 150; ++i) fenetre.AvancerTrame();
+        QCoreApplication::processEvents();
+        const int avant = fenetre.NombrePeintures();
+        for (int i = 0; i < 50; ++i) {
+            fenetre.AvancerTrame();
+            QCoreApplication::processEvents();
+        }
+        if (c.bouge)
+            EXPECT_GE(fenetre.NombrePeintures() - avant, 2) << c.position;
+        else
+            EXPECT_EQ(fenetre.NombrePeintures(), avant) << c.position;
+    }
 }
 
 }  // namespace
