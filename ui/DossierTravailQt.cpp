@@ -1,5 +1,8 @@
 #include "ui/DossierTravailQt.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -40,6 +43,60 @@ void EntrerDossierKalvix() {
     } catch (const std::exception& echec) {
         QMessageBox::critical(nullptr, TitreApplication(), DepuisWindows1252(echec.what()));
     }
+}
+
+namespace {
+
+std::filesystem::path CheminFichier(const QString& nom) {
+    return std::filesystem::path(QFile::encodeName(nom).toStdString());
+}
+
+// True when Qt gives back the very bytes of `chemin` after decoding them.
+bool NomSansPerte(const std::filesystem::path& chemin) {
+    const QByteArray octets = QByteArray::fromStdString(chemin.native());
+    return QFile::encodeName(QFile::decodeName(octets)) == octets;
+}
+
+}  // namespace
+
+DossierPourDialogue::DossierPourDialogue(const std::filesystem::path& dossier) {
+    std::error_code erreur;
+    const std::filesystem::path courant = std::filesystem::current_path(erreur);
+    if (!dossier.empty() && Nommer(dossier, courant)) return;
+    if (!courant.empty()) Nommer(courant, courant);
+}
+
+DossierPourDialogue::~DossierPourDialogue() {
+    if (descripteur_ >= 0) ::close(descripteur_);
+}
+
+bool DossierPourDialogue::Nommer(const std::filesystem::path& dossier,
+                                 const std::filesystem::path& courant) {
+    dossier_ = dossier;
+    remplace_ = false;
+    if (NomSansPerte(dossier)) {
+        // Qt's own name; if the folder is gone, the dialog finds its way up.
+        nom_ = QFile::decodeName(QByteArray::fromStdString(dossier.native()));
+        return true;
+    }
+    remplace_ = true;
+    std::error_code erreur;
+    if (std::filesystem::equivalent(dossier, courant, erreur)) {
+        nom_ = QStringLiteral("/proc/self/cwd");
+        return true;
+    }
+    descripteur_ = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descripteur_ < 0) return false;
+    nom_ = QStringLiteral("/proc/self/fd/%1").arg(descripteur_);
+    return true;
+}
+
+std::filesystem::path DossierPourDialogue::Fichier(const QString& choisi) const {
+    const QString prefixe = nom_ + QLatin1Char('/');
+    if (remplace_ && choisi.startsWith(prefixe)) {
+        return dossier_ / CheminFichier(choisi.mid(prefixe.size()));
+    }
+    return CheminFichier(choisi);
 }
 
 }  // namespace kalvix

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include "config/Bip.h"
 #include "config/ParametresOsd.h"
@@ -172,7 +172,9 @@ class TForm1 : public QWidget {
     QPointer<FenetreEmulation> ecranEmule_;
     QAction* actionOuvrirConfiguration_ = nullptr;
     QAction* actionEnregistrerConfiguration_ = nullptr;
-    QString dossierConfigurations_;  // where the file dialogs open next
+    // Where the configuration dialogs open next, as bytes; empty: the working
+    // folder.
+    std::filesystem::path dossierConfigurations_;
     std::optional<ParametresOsd> parametresSignales_;
 };
 

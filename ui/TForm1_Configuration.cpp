@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "config/FichierConfiguration.h"
+#include "ui/DossierTravailQt.h"
 #include "ui/EditMessageQt.h"
 #include "ui/MagasinUtilisateur.h"
 #include "ui/TForm1.h"
@@ -57,28 +58,30 @@ void TForm1::CreerActionsConfiguration() {
 }
 
 void TForm1::CommandeOuvrirConfiguration() {
-    QFileDialog dialogue(this, QStringLiteral("Ouvrir une configuration"), dossierConfigurations_,
+    const DossierPourDialogue dossier(dossierConfigurations_);
+    QFileDialog dialogue(this, QStringLiteral("Ouvrir une configuration"), dossier.Nom(),
                          kFiltreConfigurations);
     dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
-    const QString nom = dialogue.selectedFiles().constFirst();
-    dossierConfigurations_ = dialogue.directory().absolutePath();
-    OuvrirConfiguration(CheminFichier(nom));
+    const std::filesystem::path fichier = dossier.Fichier(dialogue.selectedFiles().constFirst());
+    dossierConfigurations_ = fichier.parent_path();
+    OuvrirConfiguration(fichier);
 }
 
 void TForm1::CommandeEnregistrerConfiguration() {
-    QFileDialog dialogue(this, QStringLiteral("Enregistrer la configuration sous"),
-                         dossierConfigurations_, kFiltreConfigurations);
+    const DossierPourDialogue dossier(dossierConfigurations_);
+    QFileDialog dialogue(this, QStringLiteral("Enregistrer la configuration sous"), dossier.Nom(),
+                         kFiltreConfigurations);
     dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setDefaultSuffix(QStringLiteral("kalvix"));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
-    const QString nom = dialogue.selectedFiles().constFirst();
-    dossierConfigurations_ = dialogue.directory().absolutePath();
-    EnregistrerConfiguration(CheminFichier(nom));
+    const std::filesystem::path fichier = dossier.Fichier(dialogue.selectedFiles().constFirst());
+    dossierConfigurations_ = fichier.parent_path();
+    EnregistrerConfiguration(fichier);
 }
 
 bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {

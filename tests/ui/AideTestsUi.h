@@ -71,10 +71,11 @@ class RepondeurBoites {
 
 // Runs `action` on the next modal window (for instance a dialog's exec())
 // once it is shown. Gives up after `delaiMs`, hiding that window, so that a
-// broken close path fails the test instead of hanging it.
+// broken close path fails the test instead of hanging it; the delay outlasts
+// the tests' own waits (10 s) on a loaded machine.
 class ActionSurModale {
   public:
-    explicit ActionSurModale(std::function<void(QWidget*)> action, int delaiMs = 5000)
+    explicit ActionSurModale(std::function<void(QWidget*)> action, int delaiMs = 20000)
         : action_(std::move(action)) {
         chrono_.start();
         QObject::connect(&sonde_, &QTimer::timeout, [this, delaiMs] {

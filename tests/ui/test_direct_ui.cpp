@@ -31,6 +31,18 @@ bool AttendreImage(FenetreEmulation& ecran) {
         20000);
 }
 
+// Waits until the layout has made room for the whole of the warnings, which
+// a picture of the window should show.
+bool AttendreMiseEnPage(FenetreEmulation& ecran) {
+    auto* avertissements = test::Controle<QLabel>(ecran, "LabelAvertissements");
+    return QTest::qWaitFor(
+        [avertissements] {
+            return avertissements->height() >=
+                   avertissements->heightForWidth(avertissements->width());
+        },
+        10000);
+}
+
 bool Vide(const std::filesystem::path& dossier) {
     return std::filesystem::directory_iterator(dossier) == std::filesystem::directory_iterator();
 }
@@ -93,7 +105,7 @@ TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
     EXPECT_EQ(Controle<SurfaceApercu>(fenetre_, "ImageMire")->toolTip(), avertissements);
     EXPECT_EQ(Controle<QLabel>(*ecran, "LabelAvertissements")->text(), avertissements);
     ecran->ImageEcran().save(test::DossierCaptures() + "/ecran_direct_bas.png");
-    QTest::qWait(50);
+    EXPECT_TRUE(AttendreMiseEnPage(*ecran));
     ecran->grab().save(test::DossierCaptures() + "/fenetre_direct_bas.png");
 
     // Back in the middle, then too far right: the end of the text is lost.
@@ -111,7 +123,7 @@ TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
                                 "n'en montre pas la fin (suppression ligne).\nLe texte sort de la "
                                 "zone sûre pour les titres (80 % de l'image) : certains "
                                 "téléviseurs le rogneront."));
-    QTest::qWait(50);  // the layout makes room for the warnings
+    EXPECT_TRUE(AttendreMiseEnPage(*ecran));
     ecran->grab().save(test::DossierCaptures() + "/fenetre_direct_droite.png");
 
     // The frames are an option.
@@ -123,7 +135,7 @@ TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
 
     // Closing the screen takes the tooltip away.
     ecran->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_.EcranEmule() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_.EcranEmule() == nullptr; }, 10000));
     EXPECT_EQ(Controle<SurfaceApercu>(fenetre_, "ImageMire")->toolTip(), QString());
 }
 

@@ -1,6 +1,7 @@
 // The live preview of the main window: the scroll started, restarted and
 // stopped from the list, the speed slider, the captions, the ticks going on
-// behind a message box; a scrolling frame goes to <build>/captures.
+// behind a message box; a scrolling frame goes to <build>/captures. The tests
+// wait for ticks, never for a length of time: a loaded machine slows them.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,20 @@ class ApercuVivant : public ::testing::Test {
     }
     void Choisir(int element) { test::ChoisirAffichage(fenetre_, element); }
     QString Legende(const char* nom) { return Controle<QLabel>(nom)->text(); }
+    // Waits until the scroll has reached `debut`.
+    bool AttendreDebut(int debut) {
+        return QTest::qWaitFor([&] { return fenetre_.Defilement().debutFenetre >= debut; }, 10000);
+    }
+    // Lets `n` periods of `intervalle` ms go by as the event loop sees them,
+    // counted on a timer of the test's own: a load that would slow the scroll
+    // slows the count alike.
+    static bool LaisserPasser(int n, int intervalle) {
+        int tops = 0;
+        QTimer temoin;
+        QObject::connect(&temoin, &QTimer::timeout, [&tops] { ++tops; });
+        temoin.start(intervalle);
+        return QTest::qWaitFor([&tops, n] { return tops >= n; }, 10000);
+    }
 
     test::MagasinTemporaire magasin_;
     TForm1 fenetre_;
@@ -50,8 +65,7 @@ TEST_F(ApercuVivant, ChoisirLeDefilantDemarreDepuisLesBlancsLeRechoisirRepartAut
     EXPECT_EQ(fenetre_.Defilement().longueurCycle, 172);
     const QImage blancs = fenetre_.ImageApercu().copy();  // the blank lead-in: the card alone
 
-    QTest::qWait(700);
-    EXPECT_GE(fenetre_.Defilement().debutFenetre, 3);
+    ASSERT_TRUE(AttendreDebut(3));
     EXPECT_NE(fenetre_.ImageApercu(), blancs);  // letters came in from the right
 
     Choisir(0);  // picked again: back to the lead-in, still scrolling
@@ -62,24 +76,25 @@ TEST_F(ApercuVivant, ChoisirLeDefilantDemarreDepuisLesBlancsLeRechoisirRepartAut
     Choisir(3);
     EXPECT_FALSE(fenetre_.Minuterie()->isActive());
     const int debut = fenetre_.Defilement().debutFenetre;
-    QTest::qWait(300);
+    ASSERT_TRUE(LaisserPasser(3, 120));  // three ticks' time: none came
     EXPECT_EQ(fenetre_.Defilement().debutFenetre, debut);
 }
 
 TEST_F(ApercuVivant, VitesseChangeLIntervalleAussitotEtLaLegende) {
     Choisir(0);
     EXPECT_EQ(fenetre_.Minuterie()->interval(), 500);
-    QTest::qWait(1100);
+    ASSERT_TRUE(AttendreDebut(2));
     const int debut = fenetre_.Defilement().debutFenetre;
-    EXPECT_GE(debut, 2);
 
     auto* vitesse = Controle<QSlider>("TBvitesseDef");
     vitesse->setValue(6);
     EXPECT_EQ(fenetre_.Minuterie()->interval(), 120);
+    // At once: the next tick is one new period away (120 ms, up to 5 % more
+    // for a coarse timer), not what was left of the old one.
+    EXPECT_LT(fenetre_.Minuterie()->remainingTime(), 130);
     EXPECT_EQ(Legende("LVD"), QStringLiteral("8.33 car/s"));
     EXPECT_EQ(fenetre_.Defilement().debutFenetre, debut);  // goes on from where it was
-    QTest::qWait(400);
-    EXPECT_GE(fenetre_.Defilement().debutFenetre, debut + 2);
+    EXPECT_TRUE(AttendreDebut(debut + 2));
 
     const std::pair<int, const char*> legendes[] = {{10, "5 car/s"},
                                                     {20, "2.5 car/s"},
@@ -102,18 +117,26 @@ TEST_F(ApercuVivant, TaperPendantLeDefilementNeRelancePasLaPeriode) {
     auto* boite = Controle<QLineEdit>("EditMessageDef");
     boite->setText(QStringLiteral("SALUT"));
     Choisir(0);
-    const int debut = fenetre_.Defilement().debutFenetre;
-    // A keystroke every 60 ms redraws the message on show each time; the
-    // interval it sets again is the same, so the ticks go on meanwhile.
+    // A keystroke redraws the message on show; the interval it sets again is
+    // the same, so the period runs on: typed late in a period, the key leaves
+    // the next tick as near as it was, and the ticks go on.
     boite->setFocus();
     boite->end(false);
-    for (int i = 0; i < 12; ++i) {
+    QTimer* minuterie = fenetre_.Minuterie();
+    for (int i = 0; i < 6; ++i) {
+        const int vu = fenetre_.Defilement().debutFenetre;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return fenetre_.Defilement().debutFenetre > vu && minuterie->remainingTime() <= 40;
+            },
+            10000))
+            << i;
+        const int reste = minuterie->remainingTime();
         QTest::keyClick(boite, Qt::Key_A);  // "a", rewritten to "A"
-        QTest::qWait(60);
+        EXPECT_LE(minuterie->remainingTime(), reste) << i;
     }
-    EXPECT_EQ(boite->text(), QStringLiteral("SALUTAAAAAAAAAAAA"));
-    EXPECT_EQ(fenetre_.Defilement().longueurCycle, 17 + 12);
-    EXPECT_GE(fenetre_.Defilement().debutFenetre, debut + 3);
+    EXPECT_EQ(boite->text(), QStringLiteral("SALUTAAAAAA"));
+    EXPECT_EQ(fenetre_.Defilement().longueurCycle, 17 + 6);
 }
 
 TEST_F(ApercuVivant, CurseursMettentAJourLesLegendesEtLImage) {
@@ -147,17 +170,16 @@ TEST_F(ApercuVivant, MessageCourtVideNeDessineQueLaMire) {
 TEST_F(ApercuVivant, DefilementContinueDerriereUneBoiteModale) {
     Controle<QSlider>("TBvitesseDef")->setValue(6);
     Choisir(0);
-    int debutPendantBoite = -1;
+    bool avancePendantBoite = false;
     {
         test::ActionSurModale attendre([&](QWidget* boite) {
-            QTimer::singleShot(500, boite, [&, boite] {
-                debutPendantBoite = fenetre_.Defilement().debutFenetre;
-                static_cast<QMessageBox*>(boite)->button(QMessageBox::No)->click();
-            });
+            avancePendantBoite = AttendreDebut(fenetre_.Defilement().debutFenetre + 2);
+            static_cast<QMessageBox*>(boite)->button(QMessageBox::No)->click();
         });
         fenetre_.BoutonInitParamsClick();
+        EXPECT_TRUE(attendre.Faite());
     }
-    EXPECT_GE(debutPendantBoite, 2);
+    EXPECT_TRUE(avancePendantBoite);
 }
 
 TEST_F(ApercuVivant, ImageDUnInstantDuDefilement) {
@@ -166,7 +188,7 @@ TEST_F(ApercuVivant, ImageDUnInstantDuDefilement) {
     Controle<QSlider>("TBposHor")->setValue(8);
     Controle<QSlider>("TBvitesseDef")->setValue(6);
     Choisir(0);
-    while (fenetre_.Defilement().debutFenetre < 14) QTest::qWait(20);
+    ASSERT_TRUE(AttendreDebut(14));
     fenetre_.Minuterie()->stop();
     ASSERT_TRUE(fenetre_.ImageApercu().save(test::DossierCaptures() +
                                             QStringLiteral("/apercu_defilement.png")));

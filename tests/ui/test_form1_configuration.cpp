@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 
 #include "cli/LigneCommande.h"
@@ -43,7 +45,9 @@ using test::LireFichier;
 
 QString Nom(const fs::path& fichier) { return QString::fromStdString(fichier.string()); }
 
-// Answers the next file dialog with `fichier` (a name the dialog completes).
+// Answers the next file dialog with `fichier`, typed into its file name box
+// as the user does: a name the dialog completes, or relative to the folder
+// it shows. Keeps what the dialog showed.
 class ReponseDialogue {
   public:
     explicit ReponseDialogue(const fs::path& fichier)
@@ -52,7 +56,12 @@ class ReponseDialogue {
               if (dialogue == nullptr) return;
               titre = dialogue->windowTitle();
               filtres = dialogue->nameFilters();
-              dialogue->selectFile(Nom(fichier));
+              dossier = dialogue->directory().absolutePath();
+              // Not selectFile(): it leaves the box alone once the box has
+              // the focus, which depends on when the dialog became active.
+              auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+              ASSERT_NE(nom, nullptr);
+              nom->setText(Nom(fichier));
               dialogue->grab().save(test::DossierCaptures() + QStringLiteral("/dialogue-") +
                                     (dialogue->acceptMode() == QFileDialog::AcceptSave
                                          ? QStringLiteral("enregistrer")
@@ -63,6 +72,7 @@ class ReponseDialogue {
     bool Faite() const { return action_.Faite(); }
     QString titre;
     QStringList filtres;
+    QString dossier;  // the folder it opened in, as Qt names it
 
   private:
     test::ActionSurModale action_;
@@ -200,6 +210,86 @@ TEST(Configuration, AllerRetourFenetreFichierFenetreEtMemeSourceQueLaLigneDeComm
     commande.fichier = fichier;
     ASSERT_EQ(ExecuterCommande(commande, sortie, erreurs), 0) << erreurs.str();
     EXPECT_TRUE(LireFichier(travail / "Kalvix.ASM") == sortie.str());
+}
+
+// Answers the file dialog that `raccourci` opens in `fenetre` with `nom`;
+// false when the dialog did not close by its own button.
+bool Dialogue(TForm1& fenetre, Qt::KeyboardModifiers touches, Qt::Key raccourci,
+              const fs::path& nom, QString* dossier = nullptr) {
+    // The shortcut needs the window active; the offscreen platform has no
+    // window manager to give it back the focus after a dialog.
+    fenetre.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fenetre, 10000)) return false;
+    ReponseDialogue reponse(nom);
+    QTest::keyClick(&fenetre, raccourci, touches);
+    if (dossier != nullptr) *dossier = reponse.dossier;
+    return reponse.Faite();
+}
+
+bool Enregistrer(TForm1& fenetre, const fs::path& nom, QString* dossier = nullptr) {
+    return Dialogue(fenetre, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S, nom, dossier);
+}
+
+bool Ouvrir(TForm1& fenetre, const fs::path& nom, QString* dossier = nullptr) {
+    return Dialogue(fenetre, Qt::ControlModifier, Qt::Key_O, nom, dossier);
+}
+
+// Qt decodes names as UTF-8: a working folder named in Latin-1 must still be
+// the dialogs' folder at every use, as a UTF-8 one is. Two saves in a row land
+// in it, the open after them lists and reads them; once the program works
+// elsewhere, the dialogs still open where the last file went.
+TEST(Configuration, UnDossierNommeEnLatin1ResteCeluiDesDialoguesDUneFoisALAutre) {
+    struct Cas {
+        const char* codage;
+        std::string nom;
+        bool montreSonNom;  // the dialog can show its real name
+    };
+    const Cas dossiers[] = {{"Latin-1", "caf\xE9", false}, {"UTF-8", "caf\xC3\xA9", true}};
+    for (const Cas& cas : dossiers) {
+        SCOPED_TRACE(cas.codage);
+        test::MagasinTemporaire magasin;
+        test::DossierTemporaire racine;
+        const fs::path travail = racine / cas.nom;
+        ASSERT_TRUE(fs::create_directory(travail));
+        TForm1 fenetre;
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre, 10000));
+        fenetre.move(50, 60);
+        test::RepondeurBoites repondeur;  // "Fichier introuvable", a failed save...
+        auto* hauteur = Controle<QSlider>(fenetre, "TBhauteur");
+        ParametresOsd premier;
+        {
+            test::DossierCourant courant(travail);
+            hauteur->setValue(9);
+            premier = fenetre.Parametres();
+            ASSERT_TRUE(Enregistrer(fenetre, "un"));
+            hauteur->setValue(3);
+            ASSERT_TRUE(Enregistrer(fenetre, "deux"));
+            ASSERT_TRUE(fs::is_regular_file(travail / "deux.kalvix"));  // not beside it
+            EXPECT_EQ(LireFichier(travail / "un.kalvix"), OctetsConfiguration(premier));
+            EXPECT_EQ(LireFichier(travail / "deux.kalvix"),
+                      OctetsConfiguration(fenetre.Parametres()));
+            QString montre;
+            ASSERT_TRUE(Ouvrir(fenetre, "un.kalvix", &montre));
+            EXPECT_EQ(fenetre.Parametres(), premier);
+            EXPECT_EQ(QDir(montre).entryList({QStringLiteral("*.kalvix")}),
+                      (QStringList{QStringLiteral("deux.kalvix"), QStringLiteral("un.kalvix")}));
+            if (cas.montreSonNom) {
+                EXPECT_EQ(montre, QString::fromStdString(travail.string()));
+            }
+        }
+        hauteur->setValue(5);
+        ASSERT_TRUE(Enregistrer(fenetre, "trois"));
+        ASSERT_TRUE(fs::is_regular_file(travail / "trois.kalvix"));
+        EXPECT_EQ(LireFichier(travail / "trois.kalvix"), OctetsConfiguration(fenetre.Parametres()));
+        ASSERT_TRUE(Ouvrir(fenetre, "deux.kalvix"));
+        EXPECT_EQ(hauteur->value(), 3);
+
+        // Nothing went beside the folder, and no box came up.
+        EXPECT_EQ(std::distance(fs::directory_iterator(racine.Chemin()), fs::directory_iterator()),
+                  1);
+        for (const auto& boite : repondeur.boites) ADD_FAILURE() << boite.texte.toStdString();
+    }
 }
 
 TEST(Configuration, UnFichierKalvixDeposeSurLaFenetreSOuvrePasSurUneBoiteMessage) {

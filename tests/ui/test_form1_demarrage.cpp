@@ -46,7 +46,7 @@ TEST(DemarrageEtFermeture, ChaqueFermetureSauveEtLeDemarrageSuivantRestaure) {
          [](TForm1& f) {
              // The accelerator presses the button as a short animated click.
              QTest::keyClick(f.windowHandle(), 'q', Qt::AltModifier);
-             for (int i = 0; i < 200 && f.isVisible(); ++i) QTest::qWait(10);
+             EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, 10000));
          }},
         {"case de fermeture ou Alt+F4", [](TForm1& f) { f.windowHandle()->close(); }},
     };
@@ -55,7 +55,7 @@ TEST(DemarrageEtFermeture, ChaqueFermetureSauveEtLeDemarrageSuivantRestaure) {
         {
             TForm1 fenetre;
             fenetre.show();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre, 10000));
             Controle<QSlider>(fenetre, "TBposVert")->setValue(77);
             Controle<QSlider>(fenetre, "TBposHor")->setValue(30);
             Controle<QSlider>(fenetre, "TBhauteur")->setValue(7);

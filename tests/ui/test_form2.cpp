@@ -23,12 +23,18 @@
 namespace kalvix {
 namespace {
 
-// Runs `action` once the dialog's modal loop is up, then waits for exec() to
-// return; false when the action never ran or the dialog had to be forced shut.
+// Runs `action` once the dialog's modal loop is up and the dialog active (the
+// focus and the keys need it; on a loaded machine it comes later than the
+// showing), then waits for exec() to return; false when the action never ran
+// or the dialog had to be forced shut.
 bool ExecuterPuis(TForm2& fenetre, const std::function<void()>& action) {
-    test::ActionSurModale surModale([&](QWidget*) { action(); });
+    bool active = false;
+    test::ActionSurModale surModale([&](QWidget*) {
+        active = QTest::qWaitForWindowActive(&fenetre, 10000);
+        if (active) action();
+    });
     fenetre.exec();
-    return surModale.Faite();
+    return active && surModale.Faite();
 }
 
 TEST(TForm2, DispositionTextesEtOrdreDeTabulation) {
@@ -117,7 +123,7 @@ TEST(TForm2, EntreeSurCopierCopieSansFermerPuisEntreeAilleursFerme) {
         QTest::keyClick(fenetre.BoutonCopierSchema, Qt::Key_Return);
         ouverteApresCopie = fenetre.isVisible();
         fenetre.activateWindow();  // back from the box
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre, 10000));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // on to the address
         ASSERT_EQ(QApplication::focusWidget(), fenetre.Edit1);
         QTest::keyClick(fenetre.Edit1, Qt::Key_Return);

@@ -31,7 +31,7 @@ TEST(RepondeurBoites, ChaqueBoiteEstReponduMemeALAdresseDeLaPrecedente) {
                       QStringLiteral("Texte %1").arg(i), QMessageBox::Yes | QMessageBox::No);
         if (i == 0) premiere = &*boite;
         ASSERT_EQ(&*boite, premiere);  // the same storage each time
-        garde.start(3000);
+        garde.start(10000);
         EXPECT_EQ(boite->exec(), QMessageBox::Yes) << i;
         garde.stop();
     }
