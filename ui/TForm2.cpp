@@ -56,7 +56,8 @@ TForm2::TForm2(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kLargeur, kHauteur);
-    Image1->setPixmap(QPixmap::fromImage(ImageSchema()));
+    // The schematic is drawn when the window is first shown, not at the
+    // program's start, where it would hold up the main window's first input.
 
     BoutonCopierSchema = new QPushButton(QStringLiteral("&Copier dans le presse-papier"), this);
     BoutonCopierSchema->setObjectName(QStringLiteral("BoutonCopierSchema"));
@@ -98,6 +99,7 @@ void TForm2::BoutonFermerSchemaClick() { close(); }
 void TForm2::showEvent(QShowEvent* evenement) {
     if (!dejaPlace_) {
         dejaPlace_ = true;
+        Image1->setPixmap(QPixmap::fromImage(ImageSchema()));
         if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
             const QRect zone = ecran->geometry();
             move(zone.x() + qMax(0, (zone.width() - width()) / 2),

@@ -49,7 +49,8 @@ TEST(TForm2, DispositionTextesEtOrdreDeTabulation) {
     EXPECT_FALSE(drapeaux & Qt::WindowMaximizeButtonHint);
 
     EXPECT_EQ(fenetre.Image1->geometry(), QRect(0, 0, 633, 432));
-    EXPECT_EQ(fenetre.Image1->pixmap().size(), QSize(633, 432));
+    // Drawn when first shown, not at creation (the program's start).
+    EXPECT_TRUE(fenetre.Image1->pixmap().isNull());
     EXPECT_EQ(fenetre.BoutonCopierSchema->geometry(), QRect(436, 369, 193, 25));
     EXPECT_EQ(fenetre.BoutonCopierSchema->text(), QStringLiteral("&Copier dans le presse-papier"));
     EXPECT_EQ(fenetre.BoutonFermerSchema->geometry(), QRect(436, 401, 193, 25));
@@ -71,13 +72,16 @@ TEST(TForm2, DispositionTextesEtOrdreDeTabulation) {
     EXPECT_EQ(fenetre.BoutonCopierSchema->nextInFocusChain(), fenetre.Edit1);
 
     QWidget* focusAuDebut = nullptr;
+    QSize schema;
     EXPECT_TRUE(ExecuterPuis(fenetre, [&] {
         focusAuDebut = QApplication::focusWidget();
+        schema = fenetre.Image1->pixmap().size();
         // Captured for a look at the window as the user sees it.
         fenetre.grab().save(test::DossierCaptures() + "/schema.png");
         fenetre.BoutonFermerSchema->click();
     }));
     EXPECT_EQ(focusAuDebut, fenetre.BoutonFermerSchema);
+    EXPECT_EQ(schema, QSize(633, 432));
 }
 
 TEST(TForm2, ChaqueFermetureCacheLaFenetreEtRendLaMain) {
