@@ -1,7 +1,7 @@
 // Cost of the command line's --source on a configuration file, in process:
 // reading and checking the file, then writing the source. The program's own
 // start-up (loading its libraries) comes on top:
-// `time build/ui/kalvix --source FICHIER.kalvix > /dev/null` shows it.
+// `bash bench/mesurer_ligne_commande.sh` times it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -19,10 +19,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 runs="${2:-11}"
-programme="$build/ui/kalvix"
+# bin/kalvix, as a user starts it: it becomes libexec/kalvix/kalvix-fenetre.
+programme="$build/bin/kalvix"
 vide="$build/bench/demarrage_fenetre_vide"
 if [ ! -x "$programme" ] || [ ! -x "$vide" ]; then
-    cmake --build "$build" -j2 --target kalvix demarrage_fenetre_vide
+    cmake --build "$build" -j2 --target kalvix kalvix-fenetre demarrage_fenetre_vide
 fi
 programme=$(realpath "$programme")
 vide=$(realpath "$vide")

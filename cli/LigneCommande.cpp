@@ -43,11 +43,6 @@ ParametresOsd LireParametres(const std::filesystem::path& fichier) {
     return parametres;
 }
 
-void Signaler(std::ostream& erreurs, std::string_view texte) {
-    EcrireTexte(erreurs, "kalvix : " + std::string(texte) + "\n");
-    erreurs.flush();
-}
-
 // Writes `texte` to standard output, which may be closed or full: the exit
 // status then says the command failed, as a script running it must know.
 int Afficher(std::ostream& sortie, std::ostream& erreurs, std::string_view texte,
@@ -55,10 +50,10 @@ int Afficher(std::ostream& sortie, std::ostream& erreurs, std::string_view texte
     EcrireTexte(sortie, texte);
     sortie.flush();
     if (sortie) return kSortieReussie;
-    Signaler(erreurs,
-             "\xE9"
-             "criture impossible de " +
-                 std::string(quoi) + " sur la sortie standard");
+    SignalerErreur(erreurs,
+                   "\xE9"
+                   "criture impossible de " +
+                       std::string(quoi) + " sur la sortie standard");
     return kSortieSansHex;
 }
 
@@ -179,6 +174,11 @@ std::string Aide() {
            "     dossier introuvable ou qui n'en est pas un\n";
 }
 
+void SignalerErreur(std::ostream& erreurs, std::string_view texte) {
+    EcrireTexte(erreurs, "kalvix : " + std::string(texte) + "\n");
+    erreurs.flush();
+}
+
 std::string Version() { return "kalvix 1.0 (janvier 2005)\n"; }
 
 int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::ostream& erreurs) {
@@ -186,7 +186,7 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
         case Action::Fenetre:
             return kSortieReussie;
         case Action::Erreur:
-            Signaler(erreurs, commande.erreur);
+            SignalerErreur(erreurs, commande.erreur);
             EcrireTexte(erreurs, UsageCourt() + "Aide : kalvix --aide\n");
             return kSortieEntreeInvalide;
         case Action::Aide:
@@ -201,7 +201,8 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
     if (commande.action == Action::Generer) {
         const std::string defaut = DefautDossier(commande.dossier);
         if (!defaut.empty()) {
-            Signaler(erreurs, "Dossier '" + CheminLisible(commande.dossier) + "' : " + defaut);
+            SignalerErreur(erreurs,
+                           "Dossier '" + CheminLisible(commande.dossier) + "' : " + defaut);
             return kSortieEntreeInvalide;
         }
     }
@@ -209,7 +210,7 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
     try {
         parametres = LireParametres(commande.fichier);
     } catch (const std::exception& erreur) {
-        Signaler(erreurs, erreur.what());
+        SignalerErreur(erreurs, erreur.what());
         return kSortieEntreeInvalide;
     }
 
@@ -218,9 +219,9 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
         sortie.write(source.data(), static_cast<std::streamsize>(source.size()));
         sortie.flush();
         if (!sortie) {
-            Signaler(erreurs,
-                     "\xE9"
-                     "criture impossible de la source sur la sortie standard");
+            SignalerErreur(erreurs,
+                           "\xE9"
+                           "criture impossible de la source sur la sortie standard");
             return kSortieSansHex;
         }
         return kSortieReussie;
@@ -237,7 +238,7 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
     const ResultatGeneration resultat =
         GenererFichiers(parametres, boite, interpreteur, commande.dossier);
     if (resultat == ResultatGeneration::Arrete) {
-        Signaler(erreurs, "asm.bat a \xE9t\xE9 arr\xEAt\xE9 avant sa fin");
+        SignalerErreur(erreurs, "asm.bat a \xE9t\xE9 arr\xEAt\xE9 avant sa fin");
     }
     return resultat == ResultatGeneration::HexDisponible ? kSortieReussie : kSortieSansHex;
 }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kalvix {
@@ -43,6 +44,9 @@ CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments);
 std::string UsageCourt();
 std::string Aide();
 std::string Version();
+
+// "kalvix : " and `texte` (Windows-1252) as a line on `erreurs`, in UTF-8.
+void SignalerErreur(std::ostream& erreurs, std::string_view texte);
 
 // Runs a command other than Fenetre and returns the exit status.
 int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::ostream& erreurs);

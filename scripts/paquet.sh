@@ -3,8 +3,11 @@
 #   - build-paquet/: the program built with Debian's hardening flags, /usr prefix;
 #   - cpack -G DEB (dependencies found by dpkg-shlibdeps), then lintian;
 #   - an install into a temporary DESTDIR: desktop-file-validate,
-#     appstreamcli validate, and the installed program started (offscreen)
-#     from a foreign folder, which must find its help and its example asm.bat.
+#     appstreamcli validate, the installed command line (bin/kalvix) run
+#     without any display and checked to need none of the window's
+#     libraries, and the installed program started (offscreen) from a foreign
+#     folder, which must become the window program (libexec/kalvix) and find
+#     its help and its example asm.bat.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$(pwd)
@@ -21,12 +24,17 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=
     -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build "$build" -j"$(nproc)" --target kalvix kalvix_paquet_fichiers
+cmake --build "$build" -j"$(nproc)" --target kalvix kalvix-fenetre kalvix_paquet_fichiers
 
 echo "== paquet Debian"
 (cd "$build" && cpack -G DEB)
 paquet=$(ls "$build"/kalvix_*.deb)
 dpkg-deb --info "$paquet"
+contenu=$(dpkg-deb --contents "$paquet")
+for fichier in ./usr/bin/kalvix ./usr/libexec/kalvix/kalvix-fenetre; do
+    grep -q "^-rwxr-xr-x .* $fichier\$" <<<"$contenu" ||
+        { echo "ÉCHEC : $fichier absent du paquet ou pas exécutable"; exit 1; }
+done
 echo "== lintian"
 lintian --fail-on error --display-info "$paquet"
 
@@ -44,6 +52,27 @@ echo "== desktop-file-validate"
 desktop-file-validate "$destdir"/usr/share/applications/org.example.Kalvix.desktop
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$destdir"/usr/share/metainfo/org.example.Kalvix.metainfo.xml
+
+echo "== la ligne de commande installée, sans affichage et sans les bibliothèques de la fenêtre"
+ligne="$destdir/usr/bin/kalvix"
+fenetre="$destdir/usr/libexec/kalvix/kalvix-fenetre"
+ldd "$ligne"
+if ldd "$ligne" | grep -Ei 'libqt|libx11|libxcb|libgl|libegl'; then
+    echo "ÉCHEC : bin/kalvix charge des bibliothèques de la fenêtre"; exit 1
+fi
+sans_affichage() {
+    (cd "$etranger" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        HOME="$etranger" XDG_CONFIG_HOME="$etranger/config" "$@")
+}
+printf 'KALVIX-MAGASIN 1\n"Message_1"="ESSAI"\n' >"$etranger/essai.kalvix"
+sans_affichage "$ligne" --source essai.kalvix >"$etranger/ligne.asm"
+# The window program, run directly, takes the same command line.
+sans_affichage "$fenetre" --source essai.kalvix >"$etranger/fenetre.asm"
+[ -s "$etranger/ligne.asm" ] && cmp "$etranger/ligne.asm" "$etranger/fenetre.asm" ||
+    { echo "ÉCHEC : kalvix --source installé"; exit 1; }
+sans_affichage "$ligne" --version
+[ ! -e "$etranger/config" ] || { echo "ÉCHEC : la ligne de commande a touché aux réglages"; exit 1; }
+rm "$etranger"/*.asm "$etranger/essai.kalvix"
 
 echo "== le programme installé, lancé comme le menu le lance, depuis un dossier étranger"
 commande=$(sed -n 's/^Exec=//p' "$destdir"/usr/share/applications/org.example.Kalvix.desktop)

@@ -7,11 +7,12 @@ root=$(pwd)
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVIX_BENCH=OFF
-cmake --build build -j"$(nproc)" --target kalvix
+cmake --build build -j"$(nproc)" --target kalvix kalvix-fenetre
 
 work="${KALVIX_WORKDIR:-$HOME/Kalvix}"
 mkdir -p "$work"
 [ -e "$work/asm.bat" ] || cp examples/asm.bat "$work/asm.bat"
 [ -e assets/kalvix.hlp ] && cp -u assets/kalvix.hlp "$work/kalvix.hlp"
 cd "$work"
-exec "$root/build/ui/kalvix" "$@"
+# build/bin/kalvix, which starts build/libexec/kalvix/kalvix-fenetre for the window.
+exec "$root/build/bin/kalvix" "$@"

@@ -1,3 +1,7 @@
+// The window program, installed as libexec/kalvix/kalvix-fenetre: bin/kalvix
+// becomes it (same process, same arguments) when a window is wanted. Run
+// directly, it takes the same command line as bin/kalvix.
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>

@@ -270,7 +270,8 @@ TEST_F(Generer, DossierInutilisableOuFichierEndommageSortEnDeuxSansRienEcrire) {
 }
 
 #ifdef KALVIX_PROGRAMME
-// The real program, with no display of any kind and its own settings folder:
+// The real program, bin/kalvix, with no display of any kind and its own
+// settings folder:
 // runs `arguments` in `dossier`, standard output and error kept apart.
 // `environnement`: NAME=VALUE pairs added for this run.
 // `sortie`: where standard output goes, as a shell redirection.
@@ -281,7 +282,7 @@ Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string>
     fs::remove(dossier / "sortie");
     std::vector<std::string> commande = {
         "/bin/sh", "-c",
-        "d=$1; shift; exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+        "d=$1; shift; exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u KALVIX_WORKDIR "
         "XDG_CONFIG_HOME=\"$d/config\" HOME=\"$d/config\" \"$@\" " +
             sortie + " 2>\"$d/erreurs\"",
         "sh", dossier.Chemin().string()};
@@ -369,6 +370,8 @@ TEST(ProgrammeSansAffichage, GenererCreeLaSourceSelonLUmask) {
     }
 }
 
+#ifdef KALVIX_PROGRAMME_FENETRE
+// bin/kalvix becomes the window program, which gets --depuis-menu.
 TEST(ProgrammeSansAffichage, DepuisMenuOuvreLaFenetreCommeAujourdHui) {
     DossierTemporaire dossier;
     // The window needs a display: the offscreen one here. It quits at once,
@@ -378,7 +381,10 @@ TEST(ProgrammeSansAffichage, DepuisMenuOuvreLaFenetreCommeAujourdHui) {
                         {"QT_QPA_PLATFORM=offscreen", "KALVIX_QUITTER_APRES_AFFICHAGE=1"});
     EXPECT_EQ(issue.statut, 0) << issue.erreurs;
     EXPECT_TRUE(issue.sortie.starts_with("premier affichage: ")) << issue.sortie;
+    // It worked in the user's Kalvix folder ($HOME/Kalvix), made for it.
+    EXPECT_TRUE(fs::is_directory(dossier / "config" / "Kalvix"));
 }
+#endif
 #endif
 
 }  // namespace

@@ -82,9 +82,9 @@ TEST(DossierTravail, EchecsNommentLeDossier) {
     EXPECT_FALSE(std::filesystem::exists(racine / "absent"));
 }
 
-TEST(DossierTravail, DonneesInstalleesACoteDuDossierBin) {
-    EXPECT_EQ(DossierDonnees("/usr/bin"), std::filesystem::path("/usr/share/kalvix"));
-    EXPECT_EQ(DossierDonnees("/tmp/paquet/usr/local/bin"),
+TEST(DossierTravail, DonneesInstalleesDepuisLeDossierDuProgrammeFenetre) {
+    EXPECT_EQ(DossierDonnees("/usr/libexec/kalvix"), std::filesystem::path("/usr/share/kalvix"));
+    EXPECT_EQ(DossierDonnees("/tmp/paquet/usr/local/libexec/kalvix"),
               std::filesystem::path("/tmp/paquet/usr/local/share/kalvix"));
 }
 

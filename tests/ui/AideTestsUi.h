@@ -183,10 +183,9 @@ inline void Taper(QWidget* boite, const QString& texte) {
 
 // <build folder>/captures, created when missing: the tests' pictures go there.
 inline QString DossierCaptures() {
-    QDir dossier(QCoreApplication::applicationDirPath());
-    dossier.cdUp();
-    dossier.mkpath(QStringLiteral("captures"));
-    return dossier.filePath(QStringLiteral("captures"));
+    const QString dossier = QStringLiteral(KALVIX_DOSSIER_CAPTURES);
+    QDir().mkpath(dossier);
+    return dossier;
 }
 
 }  // namespace kalvix::test

@@ -275,9 +275,10 @@ TEST(ConsoleAssemblage, VersLeTerminalAucuneFenetre) {
     EXPECT_EQ(interpreteur.Dernier().statut, 0);
 }
 
-// The installed data folder beside the test program's bin folder
-// (<build>/share/kalvix) is made for this one test and removed after it (one
-// test only, as the tests may run side by side).
+// The installed data folder, found as the window program finds it from its
+// folder libexec/kalvix, here from the test program's folder <build>/tests/ui:
+// <build>/share/kalvix, made for this one test and removed after it (one test
+// only, as the tests may run side by side).
 class DonneesInstallees : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -297,7 +298,7 @@ class DonneesInstallees : public ::testing::Test {
 TEST_F(DonneesInstallees, AidePuisDossierKalvixDepuisLeMenu) {
     const QDir programme(QCoreApplication::applicationDirPath());
     EXPECT_EQ(QString::fromStdString(DossierDonneesInstallees().lexically_normal().string()),
-              QDir::cleanPath(programme.filePath(QStringLiteral("../share/kalvix"))));
+              QDir::cleanPath(programme.filePath(QStringLiteral("../../share/kalvix"))));
 
     // The help: the working folder first, then the installed data.
     {

@@ -1,0 +1,58 @@
+#include "cli/ProgrammeFenetre.h"
+
+#include <errno.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <string>
+#include <system_error>
+
+#include "cli/LigneCommande.h"
+#include "config/CheminLisible.h"
+
+#ifndef KALVIX_FENETRE_RELATIF
+#define KALVIX_FENETRE_RELATIF "../libexec/kalvix/kalvix-fenetre"
+#endif
+
+namespace kalvix {
+
+std::vector<std::filesystem::path> CheminsProgrammeFenetre(
+    const std::filesystem::path& dossierProgramme) {
+    return {(dossierProgramme / KALVIX_FENETRE_RELATIF).lexically_normal(),
+            dossierProgramme / kNomProgrammeFenetre};
+}
+
+int LancerFenetre(char* const* argv, std::ostream& erreurs) {
+    // The program's own place as the system gives it: bytes, never decoded.
+    std::error_code erreur;
+    const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+    std::filesystem::path echoue;
+    if (!erreur) {
+        const std::vector<std::filesystem::path> chemins =
+            CheminsProgrammeFenetre(programme.parent_path());
+        echoue = chemins.front();
+        for (const std::filesystem::path& chemin : chemins) {
+            execv(chemin.c_str(), argv);
+            // Missing here: the next place. Any other failure is this program's.
+            if (errno != ENOENT && errno != ENOTDIR) {
+                erreur.assign(errno, std::generic_category());
+                echoue = chemin;
+                break;
+            }
+        }
+    }
+    // No window program could be started. System messages in the user's language.
+    std::setlocale(LC_ALL, "");
+    std::string pourquoi;
+    if (echoue.empty()) {
+        pourquoi =
+            "emplacement de ce programme inconnu (/proc/self/exe) : " + MessageSysteme(erreur);
+    } else {
+        pourquoi = "programme '" + CheminLisible(echoue) + "' " +
+                   (erreur ? ": " + MessageSysteme(erreur) : std::string("introuvable"));
+    }
+    SignalerErreur(erreurs, "la fen\xEAtre ne peut pas s'ouvrir : " + pourquoi);
+    return kSortieFenetreImpossible;
+}
+
+}  // namespace kalvix
