@@ -78,10 +78,11 @@ echo "== le programme installé, lancé comme le menu le lance, depuis un dossie
 commande=$(sed -n 's/^Exec=//p' "$destdir"/usr/share/applications/org.example.Kalvix.desktop)
 echo "Exec=$commande"
 read -r -a arguments <<<"$commande"
-[ "${arguments[0]}" = kalvix ] || { echo "ÉCHEC : Exec ne lance pas kalvix"; exit 1; }
+[ "${arguments[0]}" = /usr/libexec/kalvix/kalvix-fenetre ] ||
+    { echo "ÉCHEC : Exec ne lance pas la fenêtre de kalvix"; exit 1; }
 sortie=$(cd "$etranger" && HOME="$etranger" XDG_CONFIG_HOME="$etranger/config" \
     QT_QPA_PLATFORM=offscreen KALVIX_QUITTER_APRES_AFFICHAGE=1 \
-    "$destdir/usr/bin/kalvix" "${arguments[@]:1}")
+    "$destdir${arguments[0]}" "${arguments[@]:1}")
 echo "$sortie"
 grep -qx "aide: $destdir/usr/share/kalvix/kalvix.hlp" <<<"$sortie" ||
     { echo "ÉCHEC : le programme installé ne trouve pas son aide"; exit 1; }
