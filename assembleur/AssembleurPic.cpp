@@ -225,17 +225,20 @@ class Assembleur {
         }
         std::vector<Jeton>& substitue = tampons_[static_cast<std::size_t>(profondeur)].substitue;
         substitue.clear();
+        remplacants_ = 0;
         Substituer(brut, substitue, 0);
         if (substitue.size() > brut.size()) Compter(substitue.size() - brut.size(), false);
         TraiterEnonce(substitue, colonne1, profondeur);
     }
 
-    // A word in column 1 is a label unless it names an instruction, a
-    // directive or a macro, which gpasm then takes as the operation.
+    // A word in column 1 is a label unless it names an instruction (special
+    // ones included), a directive or a macro, which gpasm then takes as the
+    // operation.
     bool EstReserve(std::string_view mot) const {
         const std::string majuscules = pic::EnMajuscules(mot);
         return pic::TrouverInstruction(majuscules) ||
-               pic::TrouverDirective(majuscules) != Directive::Aucune || macros_.contains(mot);
+               pic::TrouverDirective(majuscules) != Directive::Aucune ||
+               pic::EstInstructionSpeciale(majuscules) || macros_.contains(mot);
     }
 
     Tete LireTete(Jetons j, bool colonne1) const {
@@ -452,9 +455,9 @@ class Assembleur {
                     continue;
                 }
             }
-            if (sortie.size() >= kJetonsMaxLigne) {
+            if (profondeur > 0 && ++remplacants_ > kJetonsMaxLigne) {
                 Erreur("ligne trop longue une fois les #define remplac\xE9s (plus de " +
-                       std::to_string(kJetonsMaxLigne) + " mots)");
+                       std::to_string(kJetonsMaxLigne) + " mots mis en place)");
             }
             sortie.push_back(jeton);
         }
@@ -564,16 +567,18 @@ class Assembleur {
         std::vector<Jeton>& brut = tampons_[static_cast<std::size_t>(profondeur) + 1].brut;
         for (const LigneCorps& ligne : macro.corps) {
             brut.clear();
+            std::size_t places = 0;  // tokens the arguments gave
             for (uint32_t k = ligne.debut; k < ligne.fin; ++k) {
                 const Jeton& jeton = jetonsMacros_[k];
                 if (EstIdentifiant(jeton)) {
                     const auto nom = macro.noms.find(jeton.texte);
                     if (nom != macro.noms.end() && nom->second < arguments.size()) {
                         const Jetons argument = arguments[nom->second];
-                        if (brut.size() + argument.size() > kJetonsMaxLigne) {
+                        places += argument.size();
+                        if (places > kJetonsMaxLigne) {
                             Erreur("ligne trop longue une fois les arguments de la macro " +
                                    Texte(macro.nom) + " remplac\xE9s (plus de " +
-                                   std::to_string(kJetonsMaxLigne) + " mots)");
+                                   std::to_string(kJetonsMaxLigne) + " mots mis en place)");
                         }
                         brut.insert(brut.end(), argument.begin(), argument.end());
                         continue;
@@ -614,7 +619,8 @@ class Assembleur {
                 const Jeton& reste = j_[i_];
                 if (reste.EstSigne(')')) Erreur("parenth\xE8se fermante en trop");
                 if (EstOperateurInconnu(reste)) OperateurInconnu(reste);
-                Erreur("texte inattendu dans l'expression : " + Texte(j_.subspan(i_)));
+                Erreur("texte inattendu apr\xE8s l'expression " + Texte(j_.first(i_)) + " : " +
+                       Texte(j_.subspan(i_)));
             }
             return v;
         }
@@ -896,6 +902,7 @@ class Assembleur {
     std::unordered_map<std::string_view, Define> defines_;
     std::vector<Jeton> jetonsDefines_;
     std::vector<std::string_view> actifs_;
+    std::size_t remplacants_ = 0;  // tokens the #define names of the line gave
     std::unordered_map<std::string_view, Macro> macros_;
     std::vector<Jeton> jetonsMacros_;
     std::deque<std::string> nomsLocaux_;
