@@ -95,7 +95,7 @@ struct Enonce {
     std::string_view nom;  // the symbol a label, EQU or CBLOCK name defines
     uint32_t debut = 0;    // operand tokens, in operandes_
     uint32_t fin = 0;
-    uint32_t adresse = 0;  // of an instruction, set by the first pass
+    uint32_t adresse = 0;  // of an instruction or __CONFIG ('$'), set by the first pass
 };
 
 struct LigneCorps {
@@ -450,7 +450,9 @@ class Assembleur {
                     // never during a substitution.
                     const Jetons remplacement(jetonsDefines_.data() + it->second.debut,
                                               it->second.fin - it->second.debut);
+                    const std::size_t premier = sortie.size();
                     Substituer(remplacement, sortie, profondeur + 1);
+                    if (sortie.size() > premier) sortie[premier].colle = jeton.colle;
                     actifs_.pop_back();
                     continue;
                 }
@@ -581,6 +583,7 @@ class Assembleur {
                                    std::to_string(kJetonsMaxLigne) + " mots mis en place)");
                         }
                         brut.insert(brut.end(), argument.begin(), argument.end());
+                        brut[brut.size() - argument.size()].colle = jeton.colle;
                         continue;
                     }
                     if (nom != macro.noms.end()) {
@@ -614,6 +617,13 @@ class Assembleur {
 
         uint32_t Valeur() {
             if (j_.empty()) Erreur("op\xE9rande vide");
+            // gpasm reads "++" and "--" as operators of their own.
+            for (std::size_t k = 1; k < j_.size(); ++k) {
+                if (j_[k].colle && (j_[k].EstSigne('+') || j_[k].EstSigne('-')) &&
+                    j_[k - 1].EstSigne(j_[k].signe)) {
+                    Erreur("op\xE9rateur non pris en charge : " + std::string(2, j_[k].signe));
+                }
+            }
             const uint32_t v = Et();
             if (i_ < j_.size()) {
                 const Jeton& reste = j_[i_];
@@ -808,6 +818,7 @@ class Assembleur {
                     cblock += e.fin > e.debut ? Evaluer(Operandes(e), adresse) : 1;
                     break;
                 case GenreEnonce::Config:
+                    e.adresse = adresse;
                     break;
                 case GenreEnonce::Code:
                     if (adresse >= kTailleProgramme) {
@@ -836,7 +847,8 @@ class Assembleur {
                     Erreur("__CONFIG donn\xE9 deux fois (d\xE9j\xE0 ligne " +
                            std::to_string(ligneConfiguration) + ")");
                 }
-                image.configuration = static_cast<uint16_t>(Evaluer(Operandes(e), 0) & 0x3FFF);
+                image.configuration =
+                    static_cast<uint16_t>(Evaluer(Operandes(e), e.adresse) & 0x3FFF);
                 image.configurationLue = true;
                 ligneConfiguration = e.lieu.ligne;
             } else if (e.genre == GenreEnonce::Code) {

@@ -163,15 +163,19 @@ std::string EnMajuscules(std::string_view mot) {
 void DecouperLigne(std::string_view ligne, std::vector<Jeton>& jetons) {
     std::size_t i = 0;
     const std::size_t n = ligne.size();
+    bool colle = false;
     while (i < n) {
         const char c = ligne[i];
         if (EstBlanc(c)) {
             ++i;
+            colle = false;
             continue;
         }
         if (c == ';') return;
         const std::size_t debut = i;
         Jeton jeton;
+        jeton.colle = colle;
+        colle = true;
         if (DebutIdentifiant(c)) {
             while (i < n && SuiteIdentifiant(ligne[i])) ++i;
             if (i < n && ligne[i] == '\'') {

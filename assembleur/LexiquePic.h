@@ -35,6 +35,10 @@ struct Jeton {
     char signe = 0;
     uint32_t valeur = 0;
     std::string_view texte;  // the token as written (views the line it was cut from)
+    // No blank between this token and the one before it: "5--3" is not
+    // "5 - -3" (a #define or a macro argument put in place keeps the
+    // spacing of the name it replaces).
+    bool colle = false;
 
     bool EstSigne(char c) const { return genre == GenreJeton::Signe && signe == c; }
 };
