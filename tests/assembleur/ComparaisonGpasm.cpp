@@ -5,7 +5,6 @@
 #include "assembleur/EcrivainHex.h"
 #include "config/Windows1252.h"
 #include "emulation/LecteurHex.h"
-#include "support/Gpasm.h"
 
 namespace kalvix::test {
 
@@ -38,7 +37,11 @@ std::string ErreurLisible(const ResultatAssembleur& resultat) {
 }
 
 ::testing::AssertionResult MemeResultatQueGpasm(std::string_view source) {
-    const AssemblageGpasm gpasm = AssemblerCommeLaChaineDirecte(source);
+    return MemeResultatQueGpasm(source, AssemblerCommeLaChaineDirecte(source));
+}
+
+::testing::AssertionResult MemeResultatQueGpasm(std::string_view source,
+                                                const AssemblageGpasm& gpasm) {
     const ResultatAssembleur nous = AssemblerPic(source);
     if (!gpasm.reussi) {
         return ::testing::AssertionFailure() << "gpasm refuse la source : " << gpasm.messages;

@@ -15,10 +15,14 @@
 #include <string_view>
 
 #include "assembleur/AssembleurPic.h"
+#include "support/Gpasm.h"
 
 namespace kalvix::test {
 
 ::testing::AssertionResult MemeResultatQueGpasm(std::string_view source);
+// The same, with what gpasm made of the source already at hand.
+::testing::AssertionResult MemeResultatQueGpasm(std::string_view source,
+                                                const AssemblageGpasm& gpasm);
 
 // The built-in assembler's error as UTF-8, for the test's own messages.
 std::string ErreurLisible(const ResultatAssembleur& resultat);

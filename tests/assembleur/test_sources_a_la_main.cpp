@@ -136,8 +136,10 @@ TEST_F(SourcesALaMain, LanguageAsGpasmReadsIt) {
         " movlw HIGH 0x300+0x100\n movlw HIGH (0x300)+1\n movlw 5-3&6\n movlw 1&3+4\n"
         " movlw 8-2-1\n movlw low 0x1234\n movlw high(0x1234)\n movlw HIGH 0x12345\n"
         " movlw 5- -3\n movlw 5&-3\n movlw +5\n movlw HIGH (-1)\n END\n",
-        // $ in an instruction and in an EQU.
-        " nop\nIci equ $\n goto $+1\n goto $\n movlw Ici\n END\n",
+        // $ in an instruction, an EQU and __CONFIG.
+        " nop\nIci equ $\n goto $+1\n goto $\n movlw Ici\n org 0x10\n __CONFIG $+0x3F00\n END\n",
+        // A #define or an argument with its sign, apart from the operator before it.
+        "#define X -3\n movlw 5 - X\n movlw 5-(X)\nM macro a\n movlw 5 - a\n endm\n M -1\n END\n",
         // Labels: with ':', alone on their line, with '.', '?' and '_'.
         "Lab: nop\nSeule\nCar. nop\n?x_y nop\n goto Lab\n goto Seule\n goto Car.\n goto ?x_y\n"
         "L2:nop\n goto L2\n END\n",
@@ -244,6 +246,13 @@ TEST_F(SourcesALaMain, RefusedSourcesNameTheLineAndTheFault) {
         {" movlw (5\n END\n", "ligne 1 : parenth\xE8se fermante manquante : ( 5", true},
         {" movlw 5)\n END\n", "ligne 1 : parenth\xE8se fermante en trop", true},
         {" movlw HIGH -1\n END\n", "ligne 1 : deux op\xE9rateurs se suivent : HIGH - 1", true},
+        {" movlw 5--3\n END\n", "ligne 1 : op\xE9rateur non pris en charge : --", true},
+        {"#define X +3\n movlw 5+X\n END\n", "ligne 2 : op\xE9rateur non pris en charge : ++",
+         true},
+        {"M macro a\n movlw 5 -a\n endm\n M -1\n END\n",
+         "ligne 2 : op\xE9rateur non pris en charge : -- (dans la macro M appel\xE9"
+         "e ligne 4)",
+         true},
         {" movlw - - 3\n END\n", "ligne 1 : deux op\xE9rateurs se suivent : - - 3", true},
         {" MOVWF\n END\n",
          "ligne 1 : nombre d'op\xE9randes incorrect pour MOVWF : 1 (un registre) attendu(s), 0 "
