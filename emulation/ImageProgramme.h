@@ -3,6 +3,7 @@
 // ID words, the configuration word and the 64 bytes of data EEPROM.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,6 +28,9 @@ struct ImageProgramme {
     bool configurationLue = false;
     std::array<uint8_t, kTailleEeprom> eeprom;
     std::size_t motsProgrammeLus = 0;  // program words the file actually set
+    // Which program words were set: an erased word read or assembled as
+    // such (0x3FFF) is told from one that nothing wrote.
+    std::bitset<kTailleProgramme> motsPresents;
 };
 
 }  // namespace kalvix

@@ -1,6 +1,5 @@
 #include "emulation/LecteurHex.h"
 
-#include <bitset>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -122,8 +121,8 @@ class Lecteur {
         uint16_t* cible = nullptr;
         if (mot < kTailleProgramme) {
             cible = &image_.programme[mot];
-            if (!motsVus_[mot]) {
-                motsVus_[mot] = true;
+            if (!image_.motsPresents[mot]) {  // a word written twice counts once
+                image_.motsPresents[mot] = true;
                 ++image_.motsProgrammeLus;
             }
         } else if (mot >= kAdresseId && mot < kAdresseId + 4) {
@@ -159,7 +158,6 @@ class Lecteur {
 
     ImageProgramme& image_;
     uint32_t base_ = 0;
-    std::bitset<kTailleProgramme> motsVus_;  // a word written twice counts once
 };
 
 }  // namespace

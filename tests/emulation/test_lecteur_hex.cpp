@@ -182,7 +182,11 @@ TEST(LecteurHex, UnMotEcritPlusieursFoisCompteUneFois) {
         texte += Enregistrement(0, 0, {0x05});  // low byte alone, again
     }
     texte += Enregistrement(0, 0x7FE, {0xFF, 0x3F}) + kFin;
-    EXPECT_EQ(LireHex(texte).motsProgrammeLus, 3u);
+    const ImageProgramme image = LireHex(texte);
+    EXPECT_EQ(image.motsProgrammeLus, 3u);
+    // The erased-looking word at 0x3FF was written all the same.
+    EXPECT_EQ(image.motsPresents.count(), 3u);
+    EXPECT_TRUE(image.motsPresents[0] && image.motsPresents[1] && image.motsPresents[0x3FF]);
 }
 
 // Random damage to a real file: every outcome is a program image or an

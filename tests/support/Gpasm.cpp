@@ -143,7 +143,12 @@ std::filesystem::path CheminGpasm() {
     return {};
 }
 
-AssemblageGpasm AssemblerAvecGpasm(std::string_view source) {
+namespace {
+
+// Runs gpasm on `source` written as `nomSource` in a temporary folder;
+// `options` go before the file name, the HEX file is `nomHex`.
+AssemblageGpasm Assembler(std::string_view source, const std::string& nomSource,
+                          const std::string& nomHex, const std::string& options, bool symboles) {
     AssemblageGpasm resultat;
     const std::filesystem::path gpasm = CheminGpasm();
     if (gpasm.empty()) {
@@ -151,18 +156,30 @@ AssemblageGpasm AssemblerAvecGpasm(std::string_view source) {
         return resultat;
     }
     DossierTemporaire dossier;
-    EcrireFichier(dossier / "prog.asm", source);
+    EcrireFichier(dossier / nomSource, source);
     const std::string commande = "cd " + Guillemets(dossier.Chemin().string()) + " && " +
-                                 Guillemets(gpasm.string()) + " -o prog.hex prog.asm 2>&1";
+                                 Guillemets(gpasm.string()) + " " + options + " -o " + nomHex +
+                                 " " + nomSource + " 2>&1";
     const int statut = Executer(commande, resultat.messages);
-    const auto hex = dossier / "prog.hex";
+    const auto hex = dossier / nomHex;
     if (statut != 0 || !std::filesystem::exists(hex)) return resultat;
     resultat.hex = LireFichier(hex);
     resultat.mots = LireHexIntel(resultat.hex);
-    if (std::filesystem::exists(dossier / "prog.lst"))
-        resultat.symboles = LireTableSymboles(LireFichier(dossier / "prog.lst"));
+    const auto listage = std::filesystem::path(dossier / nomSource).replace_extension(".lst");
+    if (symboles && std::filesystem::exists(listage))
+        resultat.symboles = LireTableSymboles(LireFichier(listage));
     resultat.reussi = true;
     return resultat;
+}
+
+}  // namespace
+
+AssemblageGpasm AssemblerAvecGpasm(std::string_view source) {
+    return Assembler(source, "prog.asm", "prog.hex", "", true);
+}
+
+AssemblageGpasm AssemblerCommeLaChaineDirecte(std::string_view source) {
+    return Assembler(source, "Kalvix.ASM", "Kalvix.hex", "-p p16f84", false);
 }
 
 }  // namespace kalvix::test

@@ -38,6 +38,10 @@ struct AssemblageGpasm {
 // Bytes of the source as they would be on disk (CR LF and all).
 AssemblageGpasm AssemblerAvecGpasm(std::string_view source);
 
+// The same, run as the live emulation runs it (direct/AssembleurGpasm.cpp):
+// gpasm -p p16f84 -o Kalvix.hex Kalvix.ASM. The symbol table is not read.
+AssemblageGpasm AssemblerCommeLaChaineDirecte(std::string_view source);
+
 // Parses Intel HEX text (INHX8M or INHX32) into program words, low byte first.
 // Throws std::runtime_error on a malformed record or a bad checksum.
 MotsProgramme LireHexIntel(std::string_view texte);
