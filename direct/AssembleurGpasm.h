@@ -30,6 +30,7 @@ class AssembleurGpasm : public AssembleurSource {
     // gpasm (and all it started) is stopped as soon as `abandonner` answers true.
     ResultatAssemblage Assembler(std::string_view source,
                                  const std::function<bool()>& abandonner) override;
+    std::string Nom() const override { return "gpasm"; }
 
     // Every gpasm found, in PATH order: absolute folders only (an empty or
     // relative entry would depend on the working folder, which is the user's).

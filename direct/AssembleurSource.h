@@ -1,11 +1,15 @@
 #pragma once
-// Turns a firmware source held in memory into the Intel HEX text of the
-// program. The live emulation assembles through this; the program's real one
-// runs gpasm (AssembleurGpasm), tests may supply their own.
+// Turns a firmware source held in memory into the program: its Intel HEX
+// text, or the program image itself. The live emulation assembles through
+// this: by default with Kalvix's own assembler (AssembleurInterne), or with
+// gpasm (AssembleurGpasm); tests may supply their own.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "emulation/ImageProgramme.h"
 
 namespace kalvix {
 
@@ -17,7 +21,8 @@ enum class IssueAssemblage {
 
 struct ResultatAssemblage {
     IssueAssemblage issue = IssueAssemblage::Echec;
-    std::string hex;       // the HEX file's text when Reussi
+    std::string hex;  // the HEX file's text when Reussi (an assembler run as a program)
+    std::optional<ImageProgramme> image;  // or the program itself (one in the process)
     std::string messages;  // what the assembler printed, or why it could not run (Windows-1252)
 };
 
@@ -28,6 +33,8 @@ class AssembleurSource {
     // answers true the work may stop early; what it returns is then of no use.
     virtual ResultatAssemblage Assembler(std::string_view source,
                                          const std::function<bool()>& abandonner) = 0;
+    // Its name for the user, Windows-1252 ("gpasm").
+    virtual std::string Nom() const { return "l'assembleur"; }
 };
 
 }  // namespace kalvix

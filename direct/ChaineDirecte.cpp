@@ -33,6 +33,7 @@ std::string Debut(const std::string& texte, int lignesMax) {
 ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
                                          const std::function<bool()>& perime) {
     ResultatDirect resultat;
+    resultat.assembleur = assembleur_.Nom();
     auto debut = Horloge::now();
     std::string source = GenererSource(demande.parametres);
     resultat.msSource = MsDepuis(debut);
@@ -60,7 +61,7 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
             return resultat;
         }
         try {
-            dernierProgramme_ = LireHex(assemblage.hex);
+            dernierProgramme_ = assemblage.image ? *assemblage.image : LireHex(assemblage.hex);
         } catch (const ErreurHex& erreur) {
             dernierProgramme_.reset();
             resultat.issue = IssueDirecte::ProgrammeIllisible;

@@ -4,8 +4,8 @@
 // image, loaded into an emulated board that runs its first fields; what they
 // lit is gathered for the visibility warnings.
 //
-//   AssembleurGpasm gpasm;
-//   ChaineDirecte chaine(gpasm);
+//   AssembleurInterne assembleur;
+//   ChaineDirecte chaine(assembleur);
 //   ResultatDirect r = chaine.Construire({parametres, 1, 400}, [] { return false; });
 //   if (r.issue == IssueDirecte::Pret) ... r.carte->ExecuterTrame() ...
 
@@ -52,6 +52,7 @@ struct ResultatDirect {
     ImageTrame derniereTrame;
     ReleveTexte releve;
     std::size_t motsProgramme = 0;
+    std::string assembleur;  // the name of the one that made the program (Windows-1252)
     // Where the time went, in milliseconds.
     double msSource = 0;
     double msAssemblage = 0;  // 0 when the previous program was the same

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "direct/AssembleurGpasm.h"
+#include "direct/AssembleurInterne.h"
 #include "emulation/Carte.h"
 #include "emulation/LecteurHex.h"
 #include "emulation/ZonesEcran.h"
@@ -126,7 +126,7 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     source_->addItem(QString::fromUtf8("Configuration en cours"));
     source_->addItem(QString::fromUtf8("Kalvix.HEX du dossier"));
     source_->setToolTip(QString::fromUtf8(
-        "Configuration en cours : le programme de la carte est refait et assemblé par gpasm à "
+        "Configuration en cours : le programme de la carte est refait et assemblé à "
         "chaque modification.\nKalvix.HEX du dossier : le fichier de la dernière génération."));
 
     selecteur_ = new QComboBox(this);
@@ -249,7 +249,7 @@ void FenetreEmulation::DemanderConstruction() {
     if (Source() != SourceEcran::ConfigurationEnCours) return;
     if (!direct_) {
         direct_ = new EmulationDirecte(
-            std::make_unique<AssembleurGpasm>(),
+            CreerAssembleur(ModeAssembleurDepuisEnvironnement()),
             [this](std::shared_ptr<ResultatDirect> r) { Recevoir(std::move(r)); }, this);
     }
     DemandeDirecte demande;
@@ -280,8 +280,9 @@ void FenetreEmulation::Recevoir(std::shared_ptr<ResultatDirect> resultat) {
     MontrerTrame(&resultat->derniereTrame);
     MettreAJourAvertissements();
     etat_->setStyleSheet(QString());
-    etat_->setText(QString::fromUtf8("Configuration en cours assemblée par gpasm (%1 mots de "
+    etat_->setText(QString::fromUtf8("Configuration en cours assemblée par %1 (%2 mots de "
                                      "programme) : la carte tourne.")
+                       .arg(DepuisWindows1252(resultat->assembleur))
                        .arg(resultat->motsProgramme));
     Demarrer();
     emit imageDirecteMontree(resultat->numero);

@@ -66,7 +66,6 @@ class Direct : public ::testing::Test {
 };
 
 TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
-    if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm absent";
     fenetre_.CommandeEcranEmule();
     FenetreEmulation* ecran = fenetre_.EcranEmule();
     ASSERT_NE(ecran, nullptr);
@@ -74,7 +73,8 @@ TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
     EXPECT_EQ(ecran->Source(), SourceEcran::ConfigurationEnCours);
     Controle<QComboBox>(*ecran, "ComboBoxSelecteur")->setCurrentIndex(1);
     ASSERT_TRUE(AttendreImage(*ecran)) << ecran->TexteEtat().toStdString();
-    EXPECT_TRUE(ecran->TexteEtat().contains("Configuration en cours assemblée par gpasm"))
+    EXPECT_TRUE(ecran->TexteEtat().contains(
+        QStringLiteral("Configuration en cours assemblée par l'assembleur intégré")))
         << ecran->TexteEtat().toStdString();
     EXPECT_GT(ecran->PixelsAllumes(), 100);
     EXPECT_TRUE(ecran->EnMarche());
@@ -139,14 +139,28 @@ TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
     EXPECT_EQ(Controle<SurfaceApercu>(fenetre_, "ImageMire")->toolTip(), QString());
 }
 
-TEST_F(Direct, SansGpasmLeDitEtProposeLeFichier) {
+// Without gpasm the built-in assembler shows the configuration; asked for
+// gpasm (KALVIX_ASSEMBLEUR=gpasm), its absence is said and the file offered.
+TEST_F(Direct, SansGpasmLAssembleurIntegreSuffitEtGpasmDemandeLeDit) {
     const char* ancien = getenv("PATH");
     const std::string pathAncien = ancien ? ancien : "";
     test::DossierTemporaire sansGpasm;
     setenv("PATH", sansGpasm.Chemin().c_str(), 1);
     fenetre_.CommandeEcranEmule();
-    setenv("PATH", pathAncien.c_str(), 1);
     FenetreEmulation* ecran = fenetre_.EcranEmule();
+    ASSERT_TRUE(AttendreImage(*ecran));
+    EXPECT_TRUE(ecran->TexteEtat().contains(
+        QStringLiteral("Configuration en cours assemblée par l'assembleur intégré")))
+        << ecran->TexteEtat().toStdString();
+    EXPECT_TRUE(ecran->EnMarche());
+    ecran->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre_.EcranEmule() == nullptr; }, 10000));
+
+    setenv("KALVIX_ASSEMBLEUR", "gpasm", 1);
+    fenetre_.CommandeEcranEmule();
+    unsetenv("KALVIX_ASSEMBLEUR");
+    setenv("PATH", pathAncien.c_str(), 1);
+    ecran = fenetre_.EcranEmule();
     ASSERT_TRUE(AttendreImage(*ecran));
     EXPECT_TRUE(ecran->TexteEtat().contains("installez le paquet gputils"))
         << ecran->TexteEtat().toStdString();
