@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "assembleur/AssembleurPic.h"
+#include "assembleur/EcrivainHex.h"
 #include "cli/TexteTerminal.h"
 #include "config/CheminLisible.h"
 #include "config/FichierConfiguration.h"
@@ -98,8 +100,10 @@ CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments) {
             commande.action = nouvelle;
             return true;
         };
-        if (option == "--generer" || option == "--source") {
-            const Action nouvelle = option == "--generer" ? Action::Generer : Action::Source;
+        if (option == "--generer" || option == "--source" || option == "--hex") {
+            const Action nouvelle = option == "--generer"  ? Action::Generer
+                                    : option == "--source" ? Action::Source
+                                                           : Action::Hex;
             if (!action(nouvelle) || !commande.fichier.empty())
                 return Erreur("une seule commande \xE0 la fois");
             const std::string* fichier = suivant();
@@ -139,6 +143,7 @@ std::string UsageCourt() {
     return "Usage : kalvix [--depuis-menu]\n"
            "        kalvix --generer FICHIER.kalvix [--dossier DOSSIER]\n"
            "        kalvix --source FICHIER.kalvix\n"
+           "        kalvix --hex FICHIER.kalvix\n"
            "        kalvix --aide | --version\n";
 }
 
@@ -158,6 +163,10 @@ std::string Aide() {
            "  --source FICHIER.kalvix   \xE9"
            "crit la source Kalvix.ASM sur la sortie standard,\n"
            "                            sans rien lancer\n"
+           "  --hex FICHIER.kalvix      assemble cette source avec l'assembleur int\xE9gr\xE9\n"
+           "                            et \xE9"
+           "crit le programme (Kalvix.hex, Intel HEX) sur la\n"
+           "                            sortie standard, sans gpasm ni asm.bat\n"
            "  --depuis-menu             la fen\xEAtre, lanc\xE9"
            "e depuis le menu du bureau\n"
            "  --aide                    cette aide\n"
@@ -169,7 +178,7 @@ std::string Aide() {
            "Codes de sortie :\n"
            "  0  un nouveau Kalvix.HEX est l\xE0 (--generer) ; la commande a r\xE9ussi\n"
            "  1  pas de nouveau Kalvix.HEX (--generer) ; sortie standard inutilisable\n"
-           "     (--source, --aide, --version)\n"
+           "     (--source, --hex, --aide, --version)\n"
            "  2  option inconnue, fichier de configuration illisible ou endommag\xE9,\n"
            "     dossier introuvable ou qui n'en est pas un\n";
 }
@@ -194,6 +203,7 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
         case Action::Version:
             return Afficher(sortie, erreurs, Version(), "la version");
         case Action::Source:
+        case Action::Hex:
         case Action::Generer:
             break;
     }
@@ -214,14 +224,24 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
         return kSortieEntreeInvalide;
     }
 
-    if (commande.action == Action::Source) {
-        const std::string source = GenererSource(parametres);
-        sortie.write(source.data(), static_cast<std::streamsize>(source.size()));
+    if (commande.action == Action::Source || commande.action == Action::Hex) {
+        std::string octets = GenererSource(parametres);
+        const char* quoi = "la source";
+        if (commande.action == Action::Hex) {
+            quoi = "le programme";
+            const ResultatAssembleur assemblage = AssemblerPic(octets);
+            if (!assemblage.reussi) {
+                SignalerErreur(erreurs,
+                               "assemblage impossible de la source : " + assemblage.erreur);
+                return kSortieSansHex;
+            }
+            octets = EcrireHexIntel(assemblage.image);
+        }
+        sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
         sortie.flush();
         if (!sortie) {
-            SignalerErreur(erreurs,
-                           "\xE9"
-                           "criture impossible de la source sur la sortie standard");
+            SignalerErreur(erreurs, std::string("\xE9") + "criture impossible de " + quoi +
+                                        " sur la sortie standard");
             return kSortieSansHex;
         }
         return kSortieReussie;

@@ -5,6 +5,7 @@
 //
 //   kalvix --generer FICHIER.kalvix [--dossier DOSSIER]
 //   kalvix --source FICHIER.kalvix
+//   kalvix --hex FICHIER.kalvix
 //   kalvix --aide | --version
 //
 // Exit statuses: 0 a new Kalvix.HEX is there (--generer) or the command
@@ -26,9 +27,9 @@ inline constexpr int kSortieSansHex = 1;
 inline constexpr int kSortieEntreeInvalide = 2;
 
 struct CommandeKalvix {
-    enum class Action { Fenetre, Generer, Source, Aide, Version, Erreur };
+    enum class Action { Fenetre, Generer, Source, Hex, Aide, Version, Erreur };
     Action action = Action::Fenetre;
-    std::filesystem::path fichier;        // --generer, --source
+    std::filesystem::path fichier;        // --generer, --source, --hex
     std::filesystem::path dossier = ".";  // --generer
     bool dossierDonne = false;
     // The window is started from the desktop's menu.

@@ -18,6 +18,7 @@
 #include "generator/ExecuteurPosix.h"
 #include "generator/GenererFichiers.h"
 #include "support/DossierTemporaire.h"
+#include "support/Gpasm.h"
 #include "support/TableConfigurations.h"
 #include "support/UmaskTemporaire.h"
 
@@ -341,6 +342,7 @@ TEST(ProgrammeSansAffichage, SortieStandardFermeeOuPleineSortEnUn) {
         {{"--version"}, "la version"},
         {{"--aide"}, "l'aide"},
         {{"--source", "club.kalvix"}, "la source"},
+        {{"--hex", "club.kalvix"}, "le programme"},
     };
     for (const auto& [nom, redirection] : sorties) {
         if (redirection == ">/dev/full" && !fs::exists("/dev/full")) continue;
@@ -354,6 +356,27 @@ TEST(ProgrammeSansAffichage, SortieStandardFermeeOuPleineSortEnUn) {
                           quoi + " sur la sortie standard\n");
         }
     }
+}
+
+// --hex: the program as gpasm writes Kalvix.hex, byte for byte, with no
+// gpasm anywhere on PATH.
+TEST(ProgrammeSansAffichage, HexCommeGpasmSansGpasm) {
+    DossierTemporaire dossier;
+    ParametresOsd avecTexte = test::ParametresEssai();
+    ParametresOsd vide;
+    vide.messageDefilant.clear();
+    for (auto& message : vide.messages) message.clear();
+    for (const ParametresOsd& parametres : {avecTexte, vide, ParametresOsd{}}) {
+        EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(parametres));
+        const Issue hex = LancerProgramme(dossier, {"--hex", "club.kalvix"},
+                                          {"PATH=" + (dossier / "sans-gpasm").string()});
+        EXPECT_EQ(hex.statut, 0) << hex.erreurs;
+        EXPECT_TRUE(hex.erreurs.empty()) << hex.erreurs;
+        const test::AssemblageGpasm gpasm = test::AssemblerAvecGpasm(GenererSource(parametres));
+        if (!gpasm.reussi) continue;  // no gpasm here: the comparison is for machines with one
+        EXPECT_TRUE(hex.sortie == gpasm.hex) << hex.sortie.substr(0, 200);
+    }
+    EXPECT_FALSE(fs::exists(dossier / "Kalvix.ASM"));
 }
 
 // A new Kalvix.ASM gets the rights the user's umask leaves, as from the window.
