@@ -1,9 +1,12 @@
 // The live emulated screen: from a change of a setting in the main window
 // to the new emulated picture painted on the screen, over a series of edits
 // (the horizontal and vertical sliders, the letter height, a message typed
-// one letter at a time, the selector switch). Goal: median <= 50 ms.
-// Counters: median and 95th percentile of the latency, and the share of
-// gpasm in it (its run in the private folder, median).
+// one letter at a time, the selector switch), with the built-in assembler
+// (assembleur 0, the program's own) and with gpasm (assembleur 1) in the
+// same run. Goal with the built-in one: median <= 5 ms, 95th percentile
+// <= 16 ms for sliders and typing, >= 10 times faster than gpasm.
+// Counters: median and 95th percentile of the latency, and the assembler's
+// share in it (its time, median).
 
 #include <QtCore/qtestsupport_core.h>
 #include <benchmark/benchmark.h>
@@ -83,10 +86,27 @@ std::vector<std::function<void()>> Editions(int type) {
     return editions;
 }
 
-void DeLaModificationALImage(benchmark::State& etat) {
+// The emulated screen, opened anew with the assembler asked for.
+kalvix::FenetreEmulation* EcranAvec(int assembleur) {
+    static int courant = -1;
+    if (courant == assembleur && fenetre->EcranEmule()) return fenetre->EcranEmule();
+    if (auto* ancien = fenetre->EcranEmule()) {
+        ancien->close();
+        (void)QTest::qWaitFor([] { return fenetre->EcranEmule() == nullptr; }, 20000);
+    }
+    qputenv("KALVIX_ASSEMBLEUR", assembleur == 0 ? "interne" : "gpasm");
+    fenetre->CommandeEcranEmule();
+    courant = assembleur;
     auto* ecran = fenetre->EcranEmule();
+    Controle<QComboBox>(ecran, "ComboBoxSelecteur")->setCurrentIndex(1);
+    (void)QTest::qWaitFor([&] { return ecran->NumeroMontre() == ecran->NumeroDemande(); }, 20000);
+    return ecran;
+}
+
+void DeLaModificationALImage(benchmark::State& etat) {
+    auto* ecran = EcranAvec(static_cast<int>(etat.range(1)));
     std::vector<double> latences;
-    std::vector<double> gpasm;
+    std::vector<double> assembleur;
     for (auto _ : etat) {
         latences.clear();
         for (const auto& edition : Editions(static_cast<int>(etat.range(0)))) {
@@ -97,26 +117,24 @@ void DeLaModificationALImage(benchmark::State& etat) {
             }
             if (ms == 0) continue;
             latences.push_back(ms);
-            gpasm.push_back(ecran->MsAssemblageMontre());
+            assembleur.push_back(ecran->MsAssemblageMontre());
         }
     }
     etat.counters["mediane_ms"] = Quantile(latences, 0.5);
     etat.counters["p95_ms"] = Quantile(latences, 0.95);
     etat.counters["editions"] = static_cast<double>(latences.size());
-    // gpasm's share: its time over the whole, summed over the series.
-    double totalGpasm = 0, total = 0;
+    // The assembler's share: its time over the whole, summed over the series.
+    double totalAssembleur = 0, total = 0;
     for (std::size_t i = 0; i < latences.size(); ++i) {
-        totalGpasm += gpasm[i];
+        totalAssembleur += assembleur[i];
         total += latences[i];
     }
-    etat.counters["gpasm_mediane_ms"] = Quantile(gpasm, 0.5);
-    etat.counters["part_gpasm_pct"] = total > 0 ? 100 * totalGpasm / total : 0;
+    etat.counters["assembleur_mediane_ms"] = Quantile(assembleur, 0.5);
+    etat.counters["part_assembleur_pct"] = total > 0 ? 100 * totalAssembleur / total : 0;
 }
 BENCHMARK(DeLaModificationALImage)
-    ->ArgName("curseurs0_message1_selecteur2")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"curseurs0_message1_selecteur2", "assembleur"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -130,12 +148,6 @@ int main(int argc, char** argv) {
     kalvix::TForm1 principale;
     fenetre = &principale;
     principale.show();
-    principale.CommandeEcranEmule();
-    auto* ecran = principale.EcranEmule();
-    Controle<QComboBox>(ecran, "ComboBoxSelecteur")->setCurrentIndex(1);
-    if (!QTest::qWaitFor([&] { return ecran->NumeroMontre() == ecran->NumeroDemande(); }, 20000)) {
-        return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
