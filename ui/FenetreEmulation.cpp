@@ -39,12 +39,14 @@ class EcranEmule : public QWidget {
 
     // A field like the one on the screen is not painted again: a still
     // picture costs nothing, a moving one shows every change.
+    bool Identique(const ImageTrame& image) const {
+        return image.lignes == image_.lignes && image.colonnes == image_.colonnes &&
+               image.dureeColonneNs == image_.dureeColonneNs && image.pixels == image_.pixels;
+    }
     void Montrer(const ImageTrame* image) {
         const ImageTrame vide;
         const ImageTrame& nouvelle = image ? *image : vide;
-        if (nouvelle.lignes == image_.lignes && nouvelle.colonnes == image_.colonnes &&
-            nouvelle.dureeColonneNs == image_.dureeColonneNs && nouvelle.pixels == image_.pixels)
-            return;
+        if (Identique(nouvelle)) return;
         image_ = nouvelle;
         update();
     }
@@ -337,6 +339,8 @@ void FenetreEmulation::Arreter(const QString& raison) {
 }
 
 void FenetreEmulation::MontrerTrame(const ImageTrame* trame) {
+    identiques_ = 0;
+    if (trame && Ecran(ecran_)->Identique(*trame)) return;
     pixelsAllumes_ = trame ? trame->NombreAllumes() : 0;
     Ecran(ecran_)->Montrer(trame);
 }
@@ -347,9 +351,18 @@ void FenetreEmulation::AvancerTrame() {
         return;
     }
     const ImageTrame& image = carte_->ExecuterTrame();
-    releve_.Ajouter(image);
-    MontrerTrame(&image);
-    MettreAJourAvertissements();
+    // A still picture: once a field has come twice in a row, the next ones
+    // like it add nothing to the warnings (its extent is known, and whether
+    // it runs on into the next field too), nor to the screen.
+    const bool identique = Ecran(ecran_)->Identique(image);
+    if (identique && identiques_ >= 1) {
+        ++identiques_;
+    } else {
+        releve_.Ajouter(image);
+        MontrerTrame(&image);
+        MettreAJourAvertissements();
+        if (identique) identiques_ = 1;
+    }
     if (carte_->Arret()) {
         Arreter(QString::fromUtf8("Le PIC émulé s'est arrêté : ") +
                 DepuisWindows1252(carte_->Arret()->Texte()));

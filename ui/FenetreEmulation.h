@@ -109,6 +109,7 @@ class FenetreEmulation : public QWidget {
     QLabel* labelAvertissements_ = nullptr;
     QTimer* minuterie_ = nullptr;
     int pixelsAllumes_ = 0;
+    int identiques_ = 0;  // fields like the one on the screen, in a row
     uint64_t numeroMontre_ = 0;
     double msAssemblageMontre_ = 0;
 };
