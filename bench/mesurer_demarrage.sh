@@ -37,30 +37,38 @@ cd "$travail/dossier"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Prints "<ms to first painting> <ms of the whole process>" for one run.
+# Prints "<ms to first painting> <ms to first input free> <ms of the whole
+# process>" for one run.
 une_mesure() {
-    local debut fin interne
+    local debut fin sortie
     debut=$(date +%s%N)
-    interne=$("$@" 2>/dev/null | sed -n 's/^premier affichage: \([0-9.]*\) ms$/\1/p')
+    sortie=$("$@" 2>/dev/null)
     fin=$(date +%s%N)
-    echo "$interne $(( (fin - debut) / 1000000 ))"
+    echo "$(sed -n 's/^premier affichage: \([0-9.]*\) ms$/\1/p' <<<"$sortie")" \
+        "$(sed -n 's/^premiere entree: \([0-9.]*\) ms$/\1/p' <<<"$sortie")" \
+        "$(( (fin - debut) / 1000000 ))"
 }
 
 mesurer() {
     local i
     for ((i = 0; i < runs; i++)); do une_mesure "$@"; done > "$travail/mesures"
-    echo "$(cut -d' ' -f1 "$travail/mesures" | median) $(cut -d' ' -f2 "$travail/mesures" | median)"
+    echo "$(cut -d' ' -f1 "$travail/mesures" | median)" \
+        "$(cut -d' ' -f2 "$travail/mesures" | median)" \
+        "$(cut -d' ' -f3 "$travail/mesures" | median)"
 }
 
-read -r vide_interne vide_total < <(mesurer "$vide")
-read -r texte_interne texte_total < <(mesurer "$vide" texte)
-read -r prog_interne prog_total < <(KALVIX_QUITTER_APRES_AFFICHAGE=1 mesurer "$programme")
-echo "Start-up, median of $runs runs (main to first painting / whole process):"
-printf '  empty Qt window : %8.1f ms / %5d ms\n' "$vide_interne" "$vide_total"
-printf '  ... one label   : %8.1f ms / %5d ms\n' "$texte_interne" "$texte_total"
-printf '  Kalvix          : %8.1f ms / %5d ms\n' "$prog_interne" "$prog_total"
+# The three, interleaved run by run would be fairer; in turn is close enough
+# with the median of several runs.
+read -r vide_interne vide_entree vide_total < <(mesurer "$vide")
+read -r texte_interne texte_entree texte_total < <(mesurer "$vide" texte)
+read -r prog_interne prog_entree prog_total < <(KALVIX_QUITTER_APRES_AFFICHAGE=1 mesurer "$programme")
+echo "Start-up, median of $runs runs (main to first painting / to first input taken / whole process):"
+printf '  empty Qt window : %8.1f ms / %8.1f ms / %5d ms\n' "$vide_interne" "$vide_entree" "$vide_total"
+printf '  ... one label   : %8.1f ms / %8.1f ms / %5d ms\n' "$texte_interne" "$texte_entree" "$texte_total"
+printf '  Kalvix          : %8.1f ms / %8.1f ms / %5d ms\n' "$prog_interne" "$prog_entree" "$prog_total"
 awk -v p="$prog_interne" -v v="$vide_interne" -v pt="$prog_total" -v vt="$vide_total" \
-    'BEGIN { printf "  ratio to empty  : %8.2f / %5.2f (goal <= 2)\n", p / v, pt / vt }'
+    -v pe="$prog_entree" -v ve="$texte_entree" \
+    'BEGIN { printf "  ratio to empty  : %8.2f / %8.2f (to one label) / %5.2f (goal <= 2)\n", p / v, pe / ve, pt / vt }'
 
 # Idle: CPU ticks of the process over a few still seconds.
 "$programme" >/dev/null 2>&1 &

@@ -25,8 +25,10 @@ namespace {
 
 // With KALVIX_QUITTER_APRES_AFFICHAGE set, the program prints the time from
 // the start of main to the first painting of the main window, then the help
-// file it would open, and quits at once, without saving: used to measure the
-// start-up and to check an installed program.
+// file it would open, then the time at which the event loop is first free to
+// take the user's input (everything the first painting asked for done), and
+// quits, without saving: used to measure the start-up and to check an
+// installed program.
 class QuitterApresAffichage : public QObject {
   public:
     explicit QuitterApresAffichage(const QElapsedTimer& chrono) : chrono_(chrono) {}
@@ -38,7 +40,15 @@ class QuitterApresAffichage : public QObject {
             std::printf("premier affichage: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
             std::printf("aide: %s\n", kalvix::CheminFichierAide().c_str());
             std::fflush(stdout);
-            QCoreApplication::exit(0);  // the loop ends once this painting is over
+            // Queued twice: after whatever the painting itself queued.
+            QTimer::singleShot(0, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    std::printf("premiere entree: %.3f ms\n",
+                                double(chrono_.nsecsElapsed()) / 1e6);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            });
         }
         return QObject::eventFilter(objet, evenement);
     }

@@ -23,7 +23,14 @@ class FenetreVide : public QWidget {
         fait_ = true;
         std::printf("premier affichage: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // The loop free for input: after whatever the painting queued.
+        QTimer::singleShot(0, qApp, [this] {
+            QTimer::singleShot(0, qApp, [this] {
+                std::printf("premiere entree: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        });
     }
 
   private:
