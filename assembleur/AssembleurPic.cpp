@@ -231,14 +231,18 @@ class Assembleur {
         TraiterEnonce(substitue, colonne1, profondeur);
     }
 
-    // A word in column 1 is a label unless it names an instruction (special
-    // ones included), a directive or a macro, which gpasm then takes as the
-    // operation.
-    bool EstReserve(std::string_view mot) const {
+    // Instructions (special ones included) and directives, in any case.
+    static bool EstMotReserve(std::string_view mot) {
         const std::string majuscules = pic::EnMajuscules(mot);
         return pic::TrouverInstruction(majuscules) ||
                pic::TrouverDirective(majuscules) != Directive::Aucune ||
-               pic::EstInstructionSpeciale(majuscules) || macros_.contains(mot);
+               pic::EstInstructionSpeciale(majuscules);
+    }
+
+    // A word in column 1 is a label unless it is reserved or names a macro:
+    // gpasm then takes it as the operation.
+    bool EstReserve(std::string_view mot) const {
+        return EstMotReserve(mot) || macros_.contains(mot);
     }
 
     Tete LireTete(Jetons j, bool colonne1) const {
@@ -248,7 +252,11 @@ class Assembleur {
             }
             if (EstReserve(j[0].texte)) return {{}, 0};
             std::size_t i = 1;
-            if (i < j.size() && j[i].EstSigne(':')) ++i;
+            if (i < j.size() && j[i].EstSigne(':')) {
+                if (!j[i].colle)
+                    Erreur("blanc entre l'\xE9tiquette " + Texte(j[0].texte) + " et ':'");
+                ++i;
+            }
             return {j[0].texte, i};
         }
         if (j.size() >= 2 && EstIdentifiant(j[0]) && j[1].EstSigne(':')) {
@@ -568,6 +576,14 @@ class Assembleur {
         const Lieu appel = lieu_;
         std::vector<Jeton>& brut = tampons_[static_cast<std::size_t>(profondeur) + 1].brut;
         for (const LigneCorps& ligne : macro.corps) {
+            lieu_ = {ligne.ligne, macro.nom, appel.ligne};
+            // In column 1 a reserved word is the operation, even as the name
+            // of a parameter or a local label (gpasm reads it so).
+            if (ligne.colonne1 && ligne.fin > ligne.debut) {
+                const std::string_view premier = jetonsMacros_[ligne.debut].texte;
+                if (macro.noms.contains(premier) && EstMotReserve(premier))
+                    Erreur("nom r\xE9serv\xE9 en colonne 1 : " + Texte(premier));
+            }
             brut.clear();
             std::size_t places = 0;  // tokens the arguments gave
             for (uint32_t k = ligne.debut; k < ligne.fin; ++k) {
@@ -595,7 +611,6 @@ class Assembleur {
                 }
                 brut.push_back(jeton);
             }
-            lieu_ = {ligne.ligne, macro.nom, appel.ligne};
             TraiterLigne(brut, ligne.colonne1, profondeur + 1);
         }
         lieu_ = appel;

@@ -295,6 +295,11 @@ TEST_F(SourcesALaMain, RefusedSourcesNameTheLineAndTheFault) {
         {" __CONFIG 1\n __CONFIG 1\n END\n",
          "ligne 2 : __CONFIG donn\xE9 deux fois (d\xE9j\xE0 ligne 1)", true},
         {"  Lab: nop\n END\n", "ligne 1 : \xE9tiquette hors de la colonne 1 : Lab", true},
+        {"Lab : nop\n END\n", "ligne 1 : blanc entre l'\xE9tiquette Lab et ':'", true},
+        {"M macro\n local b\nb nop\n endm\n M\n END\n",
+         "ligne 3 : nom r\xE9serv\xE9 en colonne 1 : b (dans la macro M appel\xE9"
+         "e ligne 5)",
+         true},
         {"\x01\n END\n", "ligne 1 : caract\xE8re inattendu : octet 0x01", true},
         {" nop\r\n\r\n movlw X\r\n END\r\n",
          "ligne 3 : symbole non d\xE9"
