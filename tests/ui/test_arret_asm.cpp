@@ -230,6 +230,7 @@ TEST(ArretAsmBat, SigtermPendantGpasmNeLaisseNiProcessusNiDossier) {
     std::filesystem::permissions(bin / "gpasm", std::filesystem::perms::owner_all);
     const Variable chemin("PATH", bin.Chemin().string() + ":/usr/bin:/bin");
     const Variable tmpdir("TMPDIR", temporaire.Chemin().string());
+    const Variable assembleur("KALVIX_ASSEMBLEUR", "gpasm");
     {
         TForm1 fenetre;
         new ArretSurSignal(&fenetre);
