@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +38,7 @@ ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Wind
     Omis = new QLabel(this);
     Omis->setObjectName(QStringLiteral("Omis"));
     Omis->setFont(police);
+    Omis->setContentsMargins(4, 2, 4, 2);
     Omis->hide();
 
     Sortie = new QPlainTextEdit(this);
@@ -105,9 +107,10 @@ void ConsoleAssemblage::AjouterOctets(std::string_view octets) {
 }
 
 QString ConsoleAssemblage::Note() const {
+    const QLocale francais(QLocale::French);
     return QStringLiteral("[%1 lignes plus anciennes (%2 octets) ne sont plus affichées]")
-        .arg(queue_.LignesOubliees())
-        .arg(queue_.OctetsOublies());
+        .arg(francais.toString(qulonglong(queue_.LignesOubliees())))
+        .arg(francais.toString(qulonglong(queue_.OctetsOublies())));
 }
 
 // Text for the document: one block per line of the tail, so that the

@@ -178,6 +178,7 @@ TEST(ArretAsmBat, UnDelugeDeSortieResteBorneEtLesFenetresSontServies) {
     EXPECT_GE(tics, 3);  // the event loop ran during the flood
     ConsoleAssemblage* console = InterpreteurAssemblage::Console(&proprietaire);
     ASSERT_NE(console, nullptr);
+    console->grab().save(test::DossierCaptures() + QStringLiteral("/console-deluge.png"));
     const QString texte = console->Texte();
     EXPECT_TRUE(texte.startsWith(QStringLiteral("["))) << texte.left(200).toStdString();
     EXPECT_TRUE(
