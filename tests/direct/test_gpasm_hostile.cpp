@@ -90,12 +90,16 @@ TEST(GpasmHostile, ACancelStopsAWrappersGrandchildAndTheFolderGoes) {
     FauxGpasm(racine / "bin",
               "(while :; do echo x >> trace.$$; done) &\necho $! > '" + pid.string() + "'\nwait\n");
     AssembleurGpasm gpasm((racine / "bin").string());
-    const ResultatAssemblage r =
-        gpasm.Assembler("        END\n", [&] { return std::filesystem::exists(pid); });
+    // The pid file is made empty first, then written: wait for its number.
+    const auto lirePid = [&] {
+        std::ifstream flux(pid);
+        pid_t numero = 0;
+        return flux >> numero ? numero : 0;
+    };
+    const ResultatAssemblage r = gpasm.Assembler("        END\n", [&] { return lirePid() > 0; });
     EXPECT_EQ(r.issue, IssueAssemblage::Echec);
-    std::ifstream flux(pid);
-    pid_t petit = 0;
-    ASSERT_TRUE(flux >> petit);
+    const pid_t petit = lirePid();
+    ASSERT_GT(petit, 0);
     waitpid(petit, nullptr, WNOHANG);
     EXPECT_NE(kill(petit, 0), 0) << "the wrapper's gpasm runs on";
     EXPECT_TRUE(Vide(racine / "tmp"));

@@ -55,7 +55,12 @@ TEST(ExecuteurGroupes, AStopReachesEverythingTheScriptStarted) {
         options.dossier = dossier.Chemin();
         options.periodeAttenteMs = 5;
         options.delaiArretMs = delai;
-        options.abandonner = [&] { return std::filesystem::exists(dossier / "petit.pid"); };
+        // The pid file is made empty first, then written: stop once it holds the number.
+        options.abandonner = [&] {
+            std::ifstream flux(dossier / "petit.pid");
+            pid_t pid = 0;
+            return static_cast<bool>(flux >> pid);
+        };
         const auto debut = std::chrono::steady_clock::now();
         const ResultatExecution r = Executer({"/bin/sh", "asm.bat"}, options);
         EXPECT_LT(std::chrono::steady_clock::now() - debut, 30s);
