@@ -392,7 +392,8 @@ class Assembleur {
         }
     }
 
-    // Names, each with an optional ":increment", between commas.
+    // Names, each with an optional ":increment", between commas; any word
+    // is a name here, as for gpasm, until ENDC.
     void TraiterLigneCblock(Jetons j) {
         if (j.empty()) return;
         if (EstMot(j[0], "ENDC")) {
@@ -400,16 +401,13 @@ class Assembleur {
             cblock_ = false;
             return;
         }
-        if (EstIdentifiant(j[0]) && EstReserve(j[0].texte)) {
-            Erreur("ENDC manquant pour le CBLOCK de la ligne " + std::to_string(ligneCblock_) +
-                   " avant " + Texte(j[0].texte));
-        }
         DecouperOperandes(j, parties_);
         for (const Jetons nom : parties_) {
             if (nom.empty() || !EstIdentifiant(nom[0]) ||
                 (nom.size() > 1 && !nom[1].EstSigne(':'))) {
-                Erreur("nom de variable attendu dans le CBLOCK \xE0 la place de " +
-                       (nom.empty() ? std::string("rien") : Texte(nom)));
+                Erreur("nom de variable attendu dans le CBLOCK de la ligne " +
+                       std::to_string(ligneCblock_) + " \xE0 la place de " +
+                       (nom.empty() ? std::string("rien") : Texte(nom)) + " (ENDC manquant ?)");
             }
             if (nom.size() == 2) Erreur("incr\xE9ment attendu apr\xE8s " + Texte(nom));
             Ajouter(GenreEnonce::NomCblock, nom[0].texte, nom.subspan(nom.size() > 1 ? 2 : 1));

@@ -7,21 +7,29 @@
 //
 // It takes the MPASM subset the generator writes and what a hand edit of
 // that source is likely to use: the 35 instructions of the 14-bit core;
-// LIST P=16F84, PROCESSOR, __CONFIG, EQU, ORG, END (what follows is not
-// read), CBLOCK/ENDC, MACRO/LOCAL/ENDM with parameters, #define; labels in
-// column 1 with or without ':'; numbers D'..', H'..', B'..', O'..', 0x..,
-// ..H, .. (decimal) and plain digits in hexadecimal, the default radix;
-// '$', + - & ( ), unary - and +, HIGH and LOW. Symbols, macros and #define
-// names are case-sensitive, instructions and directives are not. Operands
-// are cut to their field as gpasm cuts them (registers to 7 bits, literals
-// to 8, CALL/GOTO addresses to 11, bit numbers to 3), so the image is the
-// one gpasm writes for the same source.
+// LIST P=16F84, PROCESSOR 16F84, __CONFIG, EQU, ORG, END (what follows is
+// not read), CBLOCK/ENDC (name:increment too), MACRO/LOCAL/ENDM with
+// parameters, #define (text put in place of the name, in any field);
+// labels in column 1, with or without ':'; numbers D'..', H'..', B'..',
+// O'..', 0x.., ..H, .. (decimal) and plain digits in hexadecimal, the
+// default radix; '$', + - & ( ), unary - and +, HIGH and LOW, with gpasm's
+// precedence (HIGH and LOW, then + and -, then &) and 32-bit arithmetic.
+// Symbols, macros and #define names are case-sensitive; instructions and
+// directives are not, and stand for the operation even in column 1.
+// Operands are cut to their field as gpasm cuts them (registers to 7 bits,
+// literals to 8, CALL/GOTO addresses to 11, bit numbers to 3, d to its
+// lowest bit, W and F whatever their case), so the image is the one gpasm
+// writes for the same source.
 //
 // Anything else is refused with the first fault, in French, after the line
-// it stands on: "ligne 123 : symbole non d\xE9" "fini : FOO". A symbol defined
-// twice, a word written twice, a word past 0x3FF, a missing END are faults;
-// so are a source or an expansion too large for the chip (see the limits
-// below): assembling always ends, within a bounded time and memory.
+// it stands on ("ligne 123 : symbole non défini : FOO"; inside a macro, the
+// line of its body and that of the call). Refused also where gpasm only
+// warns: a symbol defined twice even with the same value, a word past
+// 0x3FF, operands an instruction does not take, another processor; and
+// what this subset leaves out: other directives, MPASM's special mnemonics,
+// other operators, character constants, RADIX and LIST options but P.
+// A source or an expansion too large for the chip is a fault too (see the
+// limits below): assembling always ends, within bounded time and memory.
 //
 // Text is Windows-1252 bytes, lines end with LF or CR LF.
 

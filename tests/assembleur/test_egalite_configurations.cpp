@@ -3,6 +3,7 @@
 // same configuration word, same Kalvix.hex.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
@@ -40,30 +41,17 @@ std::vector<ParametresOsd> ConfigurationsDesTestsDuGenerateur() {
         table.push_back(p);
     }
     // Each numeric slot at its ends, and past them where the generator still writes it.
-    for (int32_t v : {12, 145, 1000})
-        table.push_back([&] {
+    const auto avec = [&](int32_t ParametresOsd::*champ, std::initializer_list<int32_t> valeurs) {
+        for (int32_t v : valeurs) {
             ParametresOsd p;
-            p.posVert = v;
-            return p;
-        }());
-    for (int32_t v : {1, 10})
-        table.push_back([&] {
-            ParametresOsd p;
-            p.hauteur = v;
-            return p;
-        }());
-    for (int32_t v : {6, 36})
-        table.push_back([&] {
-            ParametresOsd p;
-            p.posHor = v;
-            return p;
-        }());
-    for (int32_t v : {6, 78, 100})
-        table.push_back([&] {
-            ParametresOsd p;
-            p.vitesseDef = v;
-            return p;
-        }());
+            p.*champ = v;
+            table.push_back(p);
+        }
+    };
+    avec(&ParametresOsd::posVert, {12, 145, 1000});
+    avec(&ParametresOsd::hauteur, {1, 10});
+    avec(&ParametresOsd::posHor, {6, 36});
+    avec(&ParametresOsd::vitesseDef, {6, 78, 100});
     for (const char* message : {"", "MHz", " A "}) {
         ParametresOsd p;
         p.messageDefilant = message;
@@ -100,8 +88,9 @@ TEST_F(EgaliteGpasm, ConfigurationsOfTheGeneratorTests) {
 }
 
 TEST_F(EgaliteGpasm, ConfigurationFilesThatOpen) {
-    int ouverts = 0;
-    for (const test::CasConfiguration& cas : test::TableConfigurations()) {
+    const std::vector<test::CasConfiguration> table = test::TableConfigurations();
+    std::size_t ouverts = 0;
+    for (const test::CasConfiguration& cas : table) {
         ParametresOsd p;
         try {
             ChargerConfiguration(cas.octets, cas.nom + ".kalvix", p, 1920, 1080);
@@ -112,7 +101,10 @@ TEST_F(EgaliteGpasm, ConfigurationFilesThatOpen) {
         ++ouverts;
         EXPECT_TRUE(MemeResultatQueGpasm(GenererSource(p))) << cas.nom;
     }
-    EXPECT_GE(ouverts, 8);
+    EXPECT_EQ(ouverts, static_cast<std::size_t>(std::count_if(
+                           table.begin(), table.end(), [](const test::CasConfiguration& cas) {
+                               return cas.attendu.has_value();
+                           })));
 }
 
 // A random record: the sliders anywhere in their ranges, or (one time in

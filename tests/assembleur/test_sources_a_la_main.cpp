@@ -153,9 +153,10 @@ TEST_F(SourcesALaMain, LanguageAsGpasmReadsIt) {
         // #define: text put in place, then read again; in a label and a mnemonic too.
         "#define X 1+2\n#define Y X\n#define P 5,3\n#define OP nop\n#define LB lab\n"
         " movlw 7-Y\n bsf P\n OP\nLB nop\n goto lab\n END\n",
-        // CBLOCK: names per line, increments, one that goes on from the last.
-        " cblock 0x20\n A, B:2\n C\n endc\n cblock\n D,E\n endc\n"
-        " movlw A\n movlw B\n movlw C\n movlw D\n movlw E\n END\n",
+        // CBLOCK: names per line, increments, one that goes on from the last,
+        // names that would be instructions elsewhere.
+        " cblock 0x20\n A, B:2\n C\n endc\n cblock\n D,E\n nop, skpz\n endc\n"
+        " movlw A\n movlw B\n movlw C\n movlw D\n movlw E\n movlw skpz\n END\n",
         // Symbols defined after their use, in instructions.
         " goto Plus\n movlw Valeur\nPlus nop\nValeur equ 7\n END\n",
         // Empty sources of code: only END, or nothing but directives.
@@ -274,7 +275,10 @@ TEST_F(SourcesALaMain, RefusedSourcesNameTheLineAndTheFault) {
         {" nop\n", "ligne 1 : END manquant \xE0 la fin de la source", true},
         {"M macro\n nop\n END\n", "ligne 1 : ENDM manquant pour la macro M", true},
         {" endm\n END\n", "ligne 1 : ENDM sans MACRO", true},
-        {" cblock 5\n a\n END\n", "ligne 3 : ENDC manquant pour le CBLOCK de la ligne 1 avant END",
+        {" cblock 5\n a\n END\n", "ligne 1 : ENDC manquant pour ce CBLOCK", true},
+        {" cblock 5\n a\n org 0\n nop\n endc\n END\n",
+         "ligne 3 : nom de variable attendu dans le CBLOCK de la ligne 1 \xE0 la place de org 0 "
+         "(ENDC manquant ?)",
          true},
         {"M macro a\n movlw a\n endm\n M\n END\n",
          "ligne 4 : argument manquant pour la macro M : 1 attendu(s), 0 donn\xE9(s)", true},
