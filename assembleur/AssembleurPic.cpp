@@ -422,7 +422,7 @@ class Assembleur {
         }
         if (j.size() < 2 || !EstIdentifiant(j[1])) Erreur("nom attendu apr\xE8s #define");
         const std::string_view nom = j[1].texte;
-        if (j.size() > 2 && j[2].EstSigne('(') && j[2].texte.data() == nom.data() + nom.size()) {
+        if (j.size() > 2 && j[2].EstSigne('(') && j[2].colle) {
             Erreur("#define \xE0 param\xE8tres non pris en charge : " + Texte(nom));
         }
         const auto [it, nouveau] = defines_.try_emplace(nom);
