@@ -231,12 +231,12 @@ class Assembleur {
         TraiterEnonce(substitue, colonne1, profondeur);
     }
 
-    // Instructions (special ones included) and directives, in any case.
+    // Instructions (shorthand ones included) and directives, in any case.
     static bool EstMotReserve(std::string_view mot) {
         const std::string majuscules = pic::EnMajuscules(mot);
         return pic::TrouverInstruction(majuscules) ||
                pic::TrouverDirective(majuscules) != Directive::Aucune ||
-               pic::EstInstructionSpeciale(majuscules);
+               pic::EstMnemoniqueRaccourci(majuscules);
     }
 
     // A word in column 1 is a label unless it is reserved or names a macro:
@@ -348,7 +348,7 @@ class Assembleur {
             Developper(macro->second, operandes, profondeur);
             return;
         }
-        if (pic::EstInstructionSpeciale(majuscules)) {
+        if (pic::EstMnemoniqueRaccourci(majuscules)) {
             Erreur(
                 "instruction sp\xE9"
                 "ciale non prise en charge : " +

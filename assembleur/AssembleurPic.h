@@ -26,7 +26,7 @@
 // line of its body and that of the call). Refused also where gpasm only
 // warns: a symbol defined twice even with the same value, a word past
 // 0x3FF, operands an instruction does not take, another processor; and
-// what this subset leaves out: other directives, MPASM's special mnemonics,
+// what this subset leaves out: other directives, MPASM's shorthand mnemonics,
 // other operators, character constants, RADIX and LIST options but P.
 // A source or an expansion too large for the chip is a fault too (see the
 // limits below): assembling always ends, within bounded time and memory.

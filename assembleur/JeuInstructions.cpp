@@ -119,9 +119,9 @@ constexpr NomDirective kDirectives[] = {
 
 static_assert(std::size(kInstructions) == 35);
 
-// MPASM's special mnemonics (each stands for one or two of the 35) and the
+// MPASM's shorthand mnemonics (each stands for one or two of the 35) and the
 // two instructions the 14-bit core keeps for older chips; sorted.
-constexpr std::string_view kInstructionsSpeciales[] = {
+constexpr std::string_view kMnemoniquesRaccourcis[] = {
     "ADDCF", "ADDDCF", "B",     "BC",     "BDC",   "BNC",  "BNDC",   "BNZ",    "BZ",    "CLRC",
     "CLRDC", "CLRZ",   "LCALL", "LGOTO",  "MOVFW", "NEGF", "OPTION", "SETC",   "SETDC", "SETZ",
     "SKPC",  "SKPDC",  "SKPNC", "SKPNDC", "SKPNZ", "SKPZ", "SUBCF",  "SUBDCF", "TRIS",  "TSTF",
@@ -148,8 +148,8 @@ const Instruction* TrouverInstruction(std::string_view majuscules) {
     return Chercher<Instruction>(kInstructions, majuscules);
 }
 
-bool EstInstructionSpeciale(std::string_view majuscules) {
-    return std::binary_search(std::begin(kInstructionsSpeciales), std::end(kInstructionsSpeciales),
+bool EstMnemoniqueRaccourci(std::string_view majuscules) {
+    return std::binary_search(std::begin(kMnemoniquesRaccourcis), std::end(kMnemoniquesRaccourcis),
                               majuscules);
 }
 

@@ -44,8 +44,8 @@ const Instruction* TrouverInstruction(std::string_view majuscules);
 
 Directive TrouverDirective(std::string_view majuscules);
 
-// MPASM's special mnemonics (SKPZ, MOVFW...) and OPTION and TRIS: refused
+// MPASM's shorthand mnemonics (SKPZ, MOVFW...) and OPTION and TRIS: refused
 // by name, and no labels in column 1 (gpasm takes them as operations there).
-bool EstInstructionSpeciale(std::string_view majuscules);
+bool EstMnemoniqueRaccourci(std::string_view majuscules);
 
 }  // namespace kalvix::pic

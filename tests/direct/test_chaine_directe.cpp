@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -188,45 +189,51 @@ TEST(ChaineDirecte, UneDemandePlusRecenteArreteGpasmEnCours) {
     EXPECT_FALSE(r.assemblageEvite);
 }
 
-// The real gpasm, made slow enough that demands pile up while it runs.
+// The real gpasm, held back until the test has made all its demands, so
+// that they pile up while the first one is under way, however busy the machine.
 class GpasmLent : public AssembleurSource {
   public:
-    explicit GpasmLent(int& appels) : appels_(appels) {}
+    GpasmLent(int& appels, const std::atomic<bool>& ouvert) : appels_(appels), ouvert_(ouvert) {}
     ResultatAssemblage Assembler(std::string_view source,
                                  const std::function<bool()>& abandonner) override {
         ++appels_;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!ouvert_ && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return gpasm_.Assembler(source, abandonner);
     }
 
   private:
     AssembleurGpasm gpasm_;
     int& appels_;
+    const std::atomic<bool>& ouvert_;
 };
 
 TEST(TravailleurDirect, SeulLaDerniereDemandeArrive) {
     if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm absent";
     int appels = 0;
+    std::atomic<bool> ouvert{false};
     std::mutex verrou;
     std::condition_variable arrive;
     std::vector<std::pair<uint64_t, double>> recus;  // number, start of the text (us)
     {
-        TravailleurDirect travailleur(std::make_unique<GpasmLent>(appels), [&](ResultatDirect r) {
-            const std::lock_guard<std::mutex> garde(verrou);
-            recus.emplace_back(r.numero, r.releve.DebutUs());
-            arrive.notify_all();
-        });
+        TravailleurDirect travailleur(std::make_unique<GpasmLent>(appels, ouvert),
+                                      [&](ResultatDirect r) {
+                                          const std::lock_guard<std::mutex> garde(verrou);
+                                          recus.emplace_back(r.numero, r.releve.DebutUs());
+                                          arrive.notify_all();
+                                      });
         for (int posHor = 10; posHor <= 20; ++posHor) {
             travailleur.Demander({Configuration(60, posHor, 2), 1, 400});
         }
         EXPECT_EQ(travailleur.DernierNumero(), 11u);
+        ouvert = true;
         std::unique_lock<std::mutex> garde(verrou);
         ASSERT_TRUE(
             arrive.wait_for(garde, std::chrono::seconds(20), [&] { return !recus.empty(); }));
         garde.unlock();
-        // Nothing older comes after it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+    // The worker is joined: nothing older came after the newest.
     ASSERT_EQ(recus.size(), 1u);
     EXPECT_EQ(recus[0].first, 11u);
     EXPECT_NEAR(recus[0].second, (4 + 3 * 20) * 0.4, 1e-9);

@@ -142,7 +142,7 @@ TEST(ArretAsmBat, UnScriptSansFinSArreteEtLaFenetreGardeTout) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !fenetre.isVisible(); }, 20000));
         } else {
             // The window takes input again, and closes when asked.
-            QTest::qWait(0);
+            QCoreApplication::processEvents();
             EXPECT_TRUE(fenetre.isVisible());
             message->setFocus();
             QTest::keyClicks(message, QStringLiteral("S"));
