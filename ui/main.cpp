@@ -14,12 +14,12 @@
 #include "cli/LigneCommande.h"
 #include "direct/DossierPrive.h"
 #include "generator/SignauxArret.h"
-#include "ui/Aide.h"
-#include "ui/ArretSurSignal.h"
-#include "ui/DossierTravailQt.h"
-#include "ui/TForm1.h"
-#include "ui/TraductionsQt.h"
-#include "ui/Windows1252.h"
+#include "ui/aide/Aide.h"
+#include "ui/commun/ArretSurSignal.h"
+#include "ui/commun/DossierTravailQt.h"
+#include "ui/principale/TForm1.h"
+#include "ui/commun/TraductionsQt.h"
+#include "ui/commun/Windows1252.h"
 
 namespace {
 

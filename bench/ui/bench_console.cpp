@@ -17,7 +17,7 @@
 #include <fstream>
 #include <string>
 
-#include "ui/InterpreteurAssemblage.h"
+#include "ui/console/InterpreteurAssemblage.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui/FenetreEmulation.h"
-#include "ui/TForm1.h"
+#include "ui/emulation/FenetreEmulation.h"
+#include "ui/principale/TForm1.h"
 
 namespace {
 

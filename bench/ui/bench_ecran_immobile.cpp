@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 
-#include "ui/FenetreEmulation.h"
-#include "ui/TForm1.h"
+#include "ui/emulation/FenetreEmulation.h"
+#include "ui/principale/TForm1.h"
 
 namespace {
 

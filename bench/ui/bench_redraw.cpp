@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "ui/TForm1.h"
+#include "ui/principale/TForm1.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "ui/TraductionsQt.h"
+#include "ui/commun/TraductionsQt.h"
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -15,9 +15,9 @@
 #include <filesystem>
 
 #include "tests/ui/AideTestsUi.h"
-#include "ui/Aide.h"
-#include "ui/NavigateurAide.h"
-#include "ui/VisionneuseAide.h"
+#include "ui/aide/Aide.h"
+#include "ui/aide/NavigateurAide.h"
+#include "ui/aide/VisionneuseAide.h"
 
 namespace kalvix {
 namespace {

@@ -23,10 +23,10 @@
 
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
-#include "ui/ArretSurSignal.h"
-#include "ui/ConsoleAssemblage.h"
-#include "ui/InterpreteurAssemblage.h"
-#include "ui/TForm1.h"
+#include "ui/commun/ArretSurSignal.h"
+#include "ui/console/ConsoleAssemblage.h"
+#include "ui/console/InterpreteurAssemblage.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {

@@ -24,12 +24,12 @@
 #include "generator/Assembleur.h"
 #include "generator/GenererFichiers.h"
 #include "tests/ui/AideTestsUi.h"
-#include "ui/Aide.h"
-#include "ui/ConsoleAssemblage.h"
-#include "ui/DecodageSortie.h"
-#include "ui/DossierTravailQt.h"
-#include "ui/InterpreteurAssemblage.h"
-#include "ui/TForm1.h"
+#include "ui/aide/Aide.h"
+#include "ui/console/ConsoleAssemblage.h"
+#include "ui/console/DecodageSortie.h"
+#include "ui/commun/DossierTravailQt.h"
+#include "ui/console/InterpreteurAssemblage.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {

@@ -17,9 +17,9 @@
 
 #include "support/Gpasm.h"
 #include "tests/ui/AideTestsUi.h"
-#include "ui/FenetreEmulation.h"
-#include "ui/SurfaceApercu.h"
-#include "ui/TForm1.h"
+#include "ui/emulation/FenetreEmulation.h"
+#include "ui/principale/SurfaceApercu.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "support/DossierTemporaire.h"
-#include "ui/FenetreEmulation.h"
+#include "ui/emulation/FenetreEmulation.h"
 
 namespace kalvix {
 namespace {

@@ -15,7 +15,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/Gpasm.h"
 #include "support/InterpreteurPosix.h"
-#include "ui/FenetreEmulation.h"
+#include "ui/emulation/FenetreEmulation.h"
 
 namespace kalvix {
 namespace {

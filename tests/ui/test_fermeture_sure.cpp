@@ -16,7 +16,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/LimiteTailleFichiers.h"
 #include "tests/ui/AideTestsUi.h"
-#include "ui/TForm1.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {

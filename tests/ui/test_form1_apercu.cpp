@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "tests/ui/AideTestsUi.h"
-#include "ui/TForm1.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {

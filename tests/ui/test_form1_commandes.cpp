@@ -20,9 +20,9 @@
 
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
-#include "ui/FenetreEmulation.h"
-#include "ui/TForm1.h"
-#include "ui/TForm2.h"
+#include "ui/emulation/FenetreEmulation.h"
+#include "ui/principale/TForm1.h"
+#include "ui/schema/TForm2.h"
 
 namespace kalvix {
 namespace {

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "tests/ui/AideTestsUi.h"
-#include "ui/TForm1.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {

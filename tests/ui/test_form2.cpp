@@ -17,8 +17,8 @@
 #include <functional>
 
 #include "tests/ui/AideTestsUi.h"
-#include "ui/Ressources.h"
-#include "ui/TForm2.h"
+#include "ui/commun/Ressources.h"
+#include "ui/schema/TForm2.h"
 
 namespace kalvix {
 namespace {

@@ -9,7 +9,7 @@
 #include <QSet>
 
 #include "tests/ui/AideTestsUi.h"
-#include "ui/Ressources.h"
+#include "ui/commun/Ressources.h"
 
 namespace kalvix {
 namespace {

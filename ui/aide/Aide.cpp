@@ -1,0 +1,58 @@
+#include "ui/aide/Aide.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <system_error>
+#include <vector>
+
+#include "ui/commun/DossierTravailQt.h"
+#include "ui/aide/VisionneuseAide.h"
+
+namespace kalvix {
+
+namespace {
+
+constexpr const char* kNomFichierAide = "kalvix.hlp";
+
+VisionneuseAide* VisionneuseDe(QWidget* proprietaire) {
+    if (proprietaire == nullptr) {
+        // Without an owner there is one viewer for the whole program.
+        static QPointer<VisionneuseAide> sansProprietaire;
+        if (sansProprietaire.isNull()) {
+            sansProprietaire = new VisionneuseAide();
+            sansProprietaire->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        return sansProprietaire;
+    }
+    auto* existante =
+        proprietaire->findChild<VisionneuseAide*>(QString(), Qt::FindDirectChildrenOnly);
+    return existante != nullptr ? existante : new VisionneuseAide(proprietaire);
+}
+
+}  // namespace
+
+std::filesystem::path CheminFichierAide() {
+    std::error_code erreur;
+    std::vector<std::filesystem::path> dossiers;
+    // The working folder's name as the system gives it: bytes, never decoded.
+    const auto travail = std::filesystem::current_path(erreur);
+    if (!erreur) dossiers.push_back(travail);
+    dossiers.push_back(DossierDonneesInstallees());
+    const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+    if (!erreur) dossiers.push_back(programme.parent_path());
+    for (const auto& dossier : dossiers) {
+        const std::filesystem::path fichier = dossier / kNomFichierAide;
+        if (std::filesystem::is_regular_file(fichier, erreur)) return fichier;
+    }
+    return {};
+}
+
+void OuvrirAide(QWidget* proprietaire) {
+    VisionneuseAide* visionneuse = VisionneuseDe(proprietaire);
+    visionneuse->AfficherSommaire(CheminFichierAide());
+    visionneuse->show();
+    visionneuse->raise();
+    visionneuse->activateWindow();
+}
+
+}  // namespace kalvix

@@ -1,0 +1,35 @@
+#include "ui/aide/VisionneuseAide.h"
+
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "config/LectureBornee.h"
+#include "ui/commun/Ressources.h"
+
+namespace kalvix {
+
+VisionneuseAide::VisionneuseAide(QWidget* parent)
+    : QDialog(parent, Qt::Window), navigateur_(new NavigateurAide(this)) {
+    setObjectName(QStringLiteral("VisionneuseAide"));
+    setWindowTitle(QStringLiteral("Aide de Kalvix"));
+    setWindowIcon(IconeKalvix());
+    navigateur_->setObjectName(QStringLiteral("NavigateurAide"));
+    navigateur_->setOpenExternalLinks(true);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(navigateur_);
+    resize(640, 560);
+}
+
+void VisionneuseAide::AfficherSommaire(const std::filesystem::path& chemin) {
+    if (chemin.empty() || !LireFichierBorne(chemin, NavigateurAide::kTailleMaxRessource).Lu()) {
+        navigateur_->setSource(QUrl());
+        navigateur_->setPlainText(QStringLiteral("Fichier d'aide 'kalvix.hlp' introuvable."));
+        return;
+    }
+    navigateur_->AfficherFichier(chemin);
+    navigateur_->scrollToAnchor(QStringLiteral("sommaire"));
+    navigateur_->moveCursor(QTextCursor::Start);
+}
+
+}  // namespace kalvix

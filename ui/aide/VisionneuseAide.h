@@ -1,0 +1,28 @@
+#pragma once
+// The program's own help viewer: a window with a browser that shows the help
+// file "kalvix.hlp" (HTML, UTF-8) from its contents page, follows its internal
+// links and opens web links in the desktop's browser.
+
+#include <QDialog>
+#include <filesystem>
+
+#include "ui/aide/NavigateurAide.h"
+
+namespace kalvix {
+
+class VisionneuseAide : public QDialog {
+    Q_OBJECT
+  public:
+    explicit VisionneuseAide(QWidget* parent = nullptr);
+
+    // Shows the file from its top, the contents page, or says that it is
+    // missing when `chemin` is empty or cannot be read.
+    void AfficherSommaire(const std::filesystem::path& chemin);
+
+    NavigateurAide* navigateur() const { return navigateur_; }
+
+  private:
+    NavigateurAide* navigateur_;
+};
+
+}  // namespace kalvix

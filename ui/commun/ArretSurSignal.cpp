@@ -1,0 +1,34 @@
+#include "ui/commun/ArretSurSignal.h"
+
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include "generator/SignauxArret.h"
+#include "ui/console/InterpreteurAssemblage.h"
+
+namespace kalvix {
+
+ArretSurSignal::ArretSurSignal(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
+    InstallerSignauxArret();
+    attenteFinScript_.setInterval(50);
+    connect(&attenteFinScript_, &QTimer::timeout, this, [this] { Traiter(); });
+    if (DescripteurReveilSignaux() < 0) return;
+    notificateur_ = new QSocketNotifier(DescripteurReveilSignaux(), QSocketNotifier::Read, this);
+    connect(notificateur_, &QSocketNotifier::activated, this, [this] { Traiter(); });
+}
+
+void ArretSurSignal::Traiter() {
+    if (InterpreteurAssemblage::EnCours()) {
+        // The script's run takes the signal; ask again once it has ended.
+        if (notificateur_) notificateur_->setEnabled(false);
+        attenteFinScript_.start();
+        return;
+    }
+    attenteFinScript_.stop();
+    const SignalArret signal = PrendreSignalArret();
+    if (notificateur_) notificateur_->setEnabled(true);
+    if (signal == SignalArret::Aucun) return;
+    fenetre_->close();
+}
+
+}  // namespace kalvix

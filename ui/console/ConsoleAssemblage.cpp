@@ -1,0 +1,206 @@
+#include "ui/console/ConsoleAssemblage.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+#include "ui/commun/Ressources.h"
+
+namespace kalvix {
+
+namespace {
+
+// Between two drawings while output comes, at least this long, and at least
+// four times what the last drawing cost: the windows keep most of the time.
+constexpr int kPeriodeDessinMs = 50;
+
+}  // namespace
+
+ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("ConsoleAssemblage"));
+    setWindowTitle(Titre());
+    setWindowIcon(IconeKalvix());
+
+    QFont police(QStringLiteral("Liberation Mono"));
+    police.setStyleHint(QFont::Monospace);
+    police.setFixedPitch(true);
+    police.setPixelSize(14);
+
+    Omis = new QLabel(this);
+    Omis->setObjectName(QStringLiteral("Omis"));
+    Omis->setFont(police);
+    Omis->setContentsMargins(4, 2, 4, 2);
+    Omis->hide();
+
+    Sortie = new QPlainTextEdit(this);
+    Sortie->setObjectName(QStringLiteral("Sortie"));
+    Sortie->setReadOnly(true);
+    Sortie->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Sortie->setUndoRedoEnabled(false);
+    Sortie->setFont(police);
+    // Light grey on black, as the command interpreter's window.
+    QPalette couleurs = Sortie->palette();
+    couleurs.setColor(QPalette::Base, Qt::black);
+    couleurs.setColor(QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
+    Sortie->setPalette(couleurs);
+
+    BoutonArreter = new QPushButton(QStringLiteral("&Arrêter"), this);
+    BoutonArreter->setObjectName(QStringLiteral("BoutonArreter"));
+    BoutonArreter->setToolTip(QStringLiteral("Arrête asm.bat et tout ce qu'il a lancé"));
+    BoutonArreter->setEnabled(false);
+    connect(BoutonArreter, &QPushButton::clicked, this, [this] { DemanderArret(); });
+
+    auto* boutons = new QHBoxLayout;
+    boutons->setContentsMargins(6, 4, 6, 6);
+    boutons->addStretch();
+    boutons->addWidget(BoutonArreter);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    disposition->addWidget(Omis);
+    disposition->addWidget(Sortie);
+    disposition->addLayout(boutons);
+
+    // 80 columns by 25 lines.
+    const QFontMetrics mesure(police);
+    resize(mesure.horizontalAdvance(QLatin1Char('M')) * 80 + 2 * Sortie->frameWidth() +
+               Sortie->verticalScrollBar()->sizeHint().width() + 8,
+           mesure.lineSpacing() * 25 + 2 * Sortie->frameWidth() + 8 +
+               BoutonArreter->sizeHint().height() + 10);
+
+    minuterie_.setSingleShot(true);
+    connect(&minuterie_, &QTimer::timeout, this, [this] { Dessiner(); });
+}
+
+QString ConsoleAssemblage::Titre() { return QStringLiteral(" Assemblage de Kalvix.ASM : asm.bat"); }
+
+void ConsoleAssemblage::Commencer() {
+    minuterie_.stop();
+    queue_.Vider();
+    dessine_ = queue_.Position();
+    decodeur_ = DecodeurSortie();
+    Sortie->clear();
+    Omis->hide();
+    enCours_ = true;
+    arretDemande_ = false;
+    BoutonArreter->setEnabled(true);
+    show();
+    raise();
+}
+
+void ConsoleAssemblage::AjouterOctets(std::string_view octets) {
+    if (octets.empty()) return;
+    queue_.Ajouter(octets);
+    if (minuterie_.isActive()) return;
+    const qint64 attente = std::max<qint64>(kPeriodeDessinMs, 4 * coutDessinMs_);
+    minuterie_.start(int(std::min<qint64>(attente, 1000)));
+}
+
+QString ConsoleAssemblage::Note() const {
+    const QLocale francais(QLocale::French);
+    return QStringLiteral("[%1 lignes plus anciennes (%2 octets) ne sont plus affichées]")
+        .arg(francais.toString(qulonglong(queue_.LignesOubliees())))
+        .arg(francais.toString(qulonglong(queue_.OctetsOublies())));
+}
+
+// Text for the document: one block per line of the tail, so that the
+// blocks can follow the tail's lines one for one.
+QString ConsoleAssemblage::PourDocument(std::string_view octets) {
+    QString texte = decodeur_.Decoder(octets);
+    texte.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+    return texte;
+}
+
+void ConsoleAssemblage::Dessiner() {
+    minuterie_.stop();
+    depuisDessin_.start();
+    std::string suite;
+    std::uint64_t lignesParties = 0;
+    QScrollBar* barre = Sortie->verticalScrollBar();
+    if (queue_.Depuis(dessine_, suite, lignesParties)) {
+        if (suite.empty() && lignesParties == 0) return;
+        QTextCursor curseur(Sortie->document());
+        if (lignesParties > 0) {
+            // The lines that went at the top go from the window too.
+            curseur.movePosition(QTextCursor::Start);
+            curseur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                                 int(lignesParties));
+            curseur.removeSelectedText();
+        }
+        curseur.movePosition(QTextCursor::End);
+        curseur.insertText(PourDocument(suite));
+    } else {
+        // More came than the tail keeps: the whole tail again.
+        decodeur_ = DecodeurSortie();
+        Sortie->setPlainText(PourDocument(queue_.Corps()));
+    }
+    if (queue_.LignesOubliees() > 0) {
+        Omis->setText(Note());
+        Omis->show();
+    }
+    dessine_ = queue_.Position();
+    barre->setValue(barre->maximum());
+    coutDessinMs_ = depuisDessin_.elapsed();
+}
+
+void ConsoleAssemblage::AjouterLigne(const QString& ligne) {
+    // The program's lines go through the same tail as the script's output.
+    std::string octets = queue_.LigneEnCours() ? "\n" : "";
+    octets += ligne.toStdString();
+    octets += '\n';
+    queue_.Ajouter(octets);
+    Dessiner();
+}
+
+void ConsoleAssemblage::Terminer(bool hexProduit, bool demarre, int statut, bool arrete) {
+    Dessiner();
+    enCours_ = false;
+    BoutonArreter->setEnabled(false);
+    if (hexProduit && !arrete) {
+        close();
+        return;
+    }
+    QString fin;
+    if (arrete) {
+        fin = QStringLiteral("asm.bat a été arrêté avant sa fin.");
+    } else if (!demarre) {
+        fin = QStringLiteral("Impossible de lancer /bin/sh asm.bat.");
+    } else if (statut < 0) {
+        fin = QStringLiteral("asm.bat a été interrompu.");
+    } else {
+        fin = QStringLiteral("asm.bat s'est terminé avec le code %1.").arg(statut);
+    }
+    fin += QStringLiteral("\nAucun nouveau fichier 'Kalvix.HEX' n'a été produit.");
+    AjouterLigne(QStringLiteral("\n") + fin);
+    if (isVisible()) raise();
+}
+
+void ConsoleAssemblage::DemanderArret() {
+    if (!enCours_ || arretDemande_) return;
+    arretDemande_ = true;
+    BoutonArreter->setEnabled(false);
+    AjouterLigne(QStringLiteral("Arrêt de asm.bat demandé..."));
+}
+
+void ConsoleAssemblage::closeEvent(QCloseEvent* evenement) {
+    // Closing the window of a script under way stops the script.
+    DemanderArret();
+    evenement->accept();
+}
+
+QString ConsoleAssemblage::Texte() const {
+    const QString corps = Sortie->toPlainText();
+    return Omis->isHidden() ? corps : Omis->text() + QLatin1Char('\n') + corps;
+}
+
+}  // namespace kalvix

@@ -1,0 +1,74 @@
+#pragma once
+// The console window of asm.bat: what the script and the assembler write,
+// shown while it runs, read-only, in a monospace font. Stands for the
+// command interpreter's own window when the program has no terminal (started
+// from the desktop menu).
+//
+// It keeps a bounded tail of the output (QueueSortie), says on its first
+// line how much was left out, and draws on a timer: a flood of output costs
+// the window a bounded share of its time. Its close box, or its "Arrêter"
+// button, stops a script under way.
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <string_view>
+
+#include "generator/QueueSortie.h"
+#include "ui/console/DecodageSortie.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kalvix {
+
+class ConsoleAssemblage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ConsoleAssemblage(QWidget* parent = nullptr);
+
+    static QString Titre();
+
+    // Empties the window and shows it for a new run.
+    void Commencer();
+    // Takes bytes as the script writes them; they are drawn shortly after.
+    void AjouterOctets(std::string_view octets);
+    // Adds a line of the program's own (at once, after the output so far).
+    void AjouterLigne(const QString& ligne);
+    // The run is over: with a new Kalvix.HEX the window closes; otherwise it
+    // stays open (unless the user closed it) with the output and a last
+    // line saying why.
+    void Terminer(bool hexProduit, bool demarre, int statut, bool arrete);
+
+    // Whether the user asked to stop the script under way (close box or button).
+    bool ArretDemande() const { return arretDemande_; }
+    bool EnCours() const { return enCours_; }
+
+    // What the window shows, the note of what was left out included.
+    QString Texte() const;
+
+  protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+  private:
+    void DemanderArret();
+    void Dessiner();
+    QString Note() const;
+    QString PourDocument(std::string_view octets);
+
+    QLabel* Omis = nullptr;
+    QPlainTextEdit* Sortie = nullptr;
+    QPushButton* BoutonArreter = nullptr;
+    QueueSortie queue_;
+    QueueSortie::Marque dessine_;
+    DecodeurSortie decodeur_;
+    QTimer minuterie_;
+    QElapsedTimer depuisDessin_;
+    qint64 coutDessinMs_ = 0;
+    bool enCours_ = false;
+    bool arretDemande_ = false;
+};
+
+}  // namespace kalvix

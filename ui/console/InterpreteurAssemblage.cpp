@@ -1,0 +1,112 @@
+#include "ui/console/InterpreteurAssemblage.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "generator/Assembleur.h"
+#include "ui/console/ConsoleAssemblage.h"
+#include "ui/console/GardeExecution.h"
+
+namespace kalvix {
+
+namespace {
+
+int executionsEnCours = 0;
+
+struct CompteExecution {
+    CompteExecution() { ++executionsEnCours; }
+    ~CompteExecution() { --executionsEnCours; }
+};
+
+// What tells one Kalvix.HEX from another without reading it.
+struct EtatHex {
+    std::filesystem::file_time_type date;
+    std::uintmax_t taille = 0;
+    bool operator==(const EtatHex&) const = default;
+};
+
+std::optional<EtatHex> LireEtatHex(const std::filesystem::path& chemin) {
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(chemin, erreur)) return std::nullopt;
+    EtatHex etat;
+    etat.date = std::filesystem::last_write_time(chemin, erreur);
+    if (erreur) return std::nullopt;
+    etat.taille = std::filesystem::file_size(chemin, erreur);
+    if (erreur) return std::nullopt;
+    return etat;
+}
+
+// The windows paint and the console answers, between two slices of output.
+void Servir() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
+
+}  // namespace
+
+bool TerminalAttache() { return isatty(STDERR_FILENO) == 1; }
+
+InterpreteurAssemblage::InterpreteurAssemblage(QWidget* proprietaire, bool versTerminal)
+    : proprietaire_(proprietaire), versTerminal_(versTerminal) {}
+
+ConsoleAssemblage* InterpreteurAssemblage::Console(QWidget* proprietaire) {
+    return proprietaire->findChild<ConsoleAssemblage*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool InterpreteurAssemblage::EnCours() { return executionsEnCours > 0; }
+
+QString InterpreteurAssemblage::TexteFermetureRefusee(bool versTerminal) {
+    return versTerminal ? QStringLiteral(
+                              "Kalvix reste ouvert tant que asm.bat s'exécute : "
+                              "Ctrl+C dans ce terminal l'arrête.")
+                        : QStringLiteral(
+                              "Kalvix reste ouvert tant que asm.bat s'exécute : "
+                              "fermez cette fenêtre ou cliquez sur Arrêter pour l'arrêter.");
+}
+
+void InterpreteurAssemblage::ExecuterEtAttendre(const std::filesystem::path& dossier,
+                                                std::string_view nomScript) {
+    const CompteExecution compte;
+    const std::vector<std::string> commande = {"/bin/sh", std::string(nomScript)};
+    OptionsExecution options;
+    options.dossier = dossier;
+    options.arreterSurSignal = true;
+    options.delaiArretMs = 500;
+    options.pendantAttente = Servir;
+    if (versTerminal_) {
+        const GardeExecution garde(proprietaire_, nullptr, [] {
+            const std::string texte = TexteFermetureRefusee(true).toStdString() + "\n";
+            std::fputs(texte.c_str(), stderr);
+            std::fflush(stderr);
+        });
+        dernier_ = Executer(commande, options);
+        return;
+    }
+
+    ConsoleAssemblage* console = Console(proprietaire_);
+    if (console == nullptr) console = new ConsoleAssemblage(proprietaire_);
+    console->Commencer();
+    const GardeExecution garde(proprietaire_, console, [console] {
+        console->AjouterLigne(TexteFermetureRefusee(false));
+        console->show();
+        console->raise();
+    });
+    Servir();
+
+    const std::optional<EtatHex> avant = LireEtatHex(dossier / kNomHex);
+    options.surSortie = [console](std::string_view octets) { console->AjouterOctets(octets); };
+    options.abandonner = [console] { return console->ArretDemande(); };
+    // Nobody can answer a script that waits for a key: it reads an empty input.
+    options.heriterEntree = false;
+    dernier_ = Executer(commande, options);
+
+    const std::optional<EtatHex> apres = LireEtatHex(dossier / kNomHex);
+    const bool hexProduit = apres.has_value() && (!avant.has_value() || *apres != *avant);
+    console->Terminer(hexProduit, dernier_.demarre, dernier_.statut, dernier_.abandonne);
+}
+
+}  // namespace kalvix

@@ -1,0 +1,477 @@
+#include "ui/principale/TForm1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <exception>
+
+#include "config/StockageParametres.h"
+#include "ui/aide/Aide.h"
+#include "ui/commun/CentrageFenetre.h"
+#include "ui/commun/ClavierFenetre.h"
+#include "ui/principale/EditMessageQt.h"
+#include "ui/emulation/FenetreEmulation.h"
+#include "ui/commun/MagasinUtilisateur.h"
+#include "ui/commun/PlateformeQt.h"
+#include "ui/commun/Ressources.h"
+#include "ui/principale/SurfaceApercu.h"
+#include "ui/schema/TForm2.h"
+#include "ui/commun/Windows1252.h"
+
+namespace kalvix {
+namespace {
+
+// Call signs of the board's designer and of the program's author.
+const QString kIndicatifConcepteur = QStringLiteral("N0CALL");
+const QString kIndicatifAuteur = QStringLiteral("N0CLUB");
+
+constexpr int kLargeurClient = 623;
+constexpr int kHauteurClient = 418;
+
+// The eight items of the preview list, in the order of choixMessage.
+const char16_t* const kElementsListe[] = {
+    u"   <-  Afficher le texte défilant", u"   <-  Afficher le message n°1",
+    u"   <-  Afficher le message n°2",    u"   <-  Afficher le message n°3",
+    u"   <-  Afficher le message n°4",    u"   <-  Afficher le message n°5",
+    u"   <-  Afficher le message n°6",    u"   <-  Afficher : 0123456789/",
+};
+
+const QString kBulleVitesse =
+    QStringLiteral("Vitesse de défilement du message en cps (caractères par seconde)");
+
+// List rows 16 pixels high.
+class DelegueLigne16 : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 16};
+    }
+};
+
+QLabel* CreerEtiquette(QWidget* parent, const QString& texte, int x, int y, int largeur,
+                       int hauteur) {
+    auto* etiquette = new QLabel(texte, parent);
+    etiquette->setGeometry(x, y, largeur, hauteur);
+    return etiquette;
+}
+
+struct Curseur {
+    const char* nom;
+    Qt::Orientation orientation;
+    QRect place;
+    Plage plage;
+    int pas;         // page step
+    int graduation;  // tick spacing
+};
+
+QSlider* CreerCurseur(QWidget* parent, const Curseur& c) {
+    auto* curseur = new QSlider(c.orientation, parent);
+    curseur->setObjectName(QString::fromLatin1(c.nom));
+    curseur->setGeometry(c.place);
+    curseur->setRange(c.plage.min, c.plage.max);
+    curseur->setSingleStep(1);
+    curseur->setPageStep(c.pas);
+    curseur->setTickInterval(c.graduation);
+    curseur->setTickPosition(c.orientation == Qt::Horizontal ? QSlider::TicksBelow
+                                                             : QSlider::TicksRight);
+    return curseur;
+}
+
+EditMessageQt* CreerEdit(QWidget* parent, const char* nom, int longueurMax, QRect place,
+                         const QFont& police) {
+    auto* edit = new EditMessageQt(longueurMax, parent);
+    edit->setObjectName(QString::fromLatin1(nom));
+    edit->setGeometry(place);
+    edit->setFont(police);
+    return edit;
+}
+
+QPushButton* CreerBouton(QWidget* parent, const char* nom, const QString& texte, QRect place) {
+    auto* bouton = new QPushButton(texte, parent);
+    bouton->setObjectName(QString::fromLatin1(nom));
+    bouton->setGeometry(place);
+    bouton->setAutoDefault(false);
+    return bouton;
+}
+
+}  // namespace
+
+QString TitreApplication() {
+    return QStringLiteral("Programme de paramètrage de l'incrustateur de texte de ") +
+           kIndicatifConcepteur;
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ouvrirAide(OuvrirAide),
+      bip_(std::make_unique<BipQt>()) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral(" Configuration de l'OSD de type ") + kIndicatifConcepteur +
+                   QStringLiteral(" - par ") + kIndicatifAuteur + QStringLiteral("."));
+    setWindowIcon(IconeKalvix());
+    setFixedSize(kLargeurClient, kHauteurClient);
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(13);
+    setFont(police);
+
+    CreerControles();
+    CreerBarreEtat();
+    FixerOrdreTabulation();
+    CreerActionsConfiguration();
+    AppliquerClavierFenetre(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::CreerControles() {
+    const ParametresOsd premier;  // first-run values
+    QFont policeEdit(QStringLiteral("Liberation Mono"));
+    policeEdit.setPixelSize(17);
+
+    ImageMire = new SurfaceApercu(this);
+    ImageMire->setObjectName(QStringLiteral("ImageMire"));
+    ImageMire->setGeometry(40, 8, 356, 267);
+
+    const QRect placesCourts[] = {{80, 338, 121, 28},  {80, 368, 121, 28},  {288, 338, 121, 28},
+                                  {288, 368, 121, 28}, {496, 338, 121, 28}, {496, 368, 121, 28}};
+    const char* nomsCourts[] = {"EditMessage1", "EditMessage2", "EditMessage3",
+                                "EditMessage4", "EditMessage5", "EditMessage6"};
+    EditMessageQt** courts[] = {&EditMessage1, &EditMessage2, &EditMessage3,
+                                &EditMessage4, &EditMessage5, &EditMessage6};
+    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i) {
+        *courts[i] = CreerEdit(this, nomsCourts[i], int(kLongueurMaxMessageCourt), placesCourts[i],
+                               policeEdit);
+        (*courts[i])->setText(DepuisWindows1252(premier.messages[i]));
+        boitesMessages_[i + 1] = *courts[i];
+        CreerEtiquette(this, QStringLiteral("Message %1 :").arg(i + 1), placesCourts[i].x() - 76,
+                       placesCourts[i].y() + 4, 73, 16);
+    }
+
+    EditMessageDef = CreerEdit(this, "EditMessageDef", int(kLongueurMaxMessageDefilant),
+                               {80, 308, 537, 28}, policeEdit);
+    EditMessageDef->setText(DepuisWindows1252(premier.messageDefilant));
+    boitesMessages_[0] = EditMessageDef;
+    CreerEtiquette(this, QStringLiteral("M. défilant :"), 4, 312, 66, 16);
+
+    TBposHor =
+        CreerCurseur(this, {"TBposHor", Qt::Horizontal, {32, 280, 369, 25}, kPlagePosHor, 5, 1});
+    TBposVert =
+        CreerCurseur(this, {"TBposVert", Qt::Vertical, {8, 7, 25, 265}, kPlagePosVert, 10, 5});
+    // 12 at the top end; Up and Page Up move the text up, as the picture does.
+    TBposVert->setInvertedAppearance(true);
+    TBposVert->setInvertedControls(true);
+    TBhauteur =
+        CreerCurseur(this, {"TBhauteur", Qt::Horizontal, {408, 20, 209, 25}, kPlageHauteur, 2, 1});
+    TBvitesseDef = CreerCurseur(
+        this, {"TBvitesseDef", Qt::Horizontal, {408, 62, 209, 25}, kPlageVitesseDef, 5, 4});
+    TBposVert->setValue(premier.posVert);
+    TBposHor->setValue(premier.posHor);
+    TBhauteur->setValue(premier.hauteur);
+    TBvitesseDef->setValue(premier.vitesseDef);
+
+    CreerEtiquette(this, QStringLiteral("Hauteur des lettres :"), 420, 4, 118, 16);
+    CreerEtiquette(this, QStringLiteral("Vitesse de défilement (car/s) :"), 420, 46, 178, 16);
+
+    BoutonQuitter =
+        CreerBouton(this, "BoutonQuitter", QStringLiteral("&Quitter"), {546, 276, 71, 25});
+    BoutonGenerer =
+        CreerBouton(this, "BoutonGenerer", QStringLiteral("&Générer les fichiers ASM et HEX"),
+                    {406, 248, 211, 25});
+
+    ComboBoxAff = new QComboBox(this);
+    ComboBoxAff->setObjectName(QStringLiteral("ComboBoxAff"));
+    ComboBoxAff->setGeometry(408, 220, 207, 24);
+    ComboBoxAff->setEditable(false);
+    ComboBoxAff->setItemDelegate(new DelegueLigne16(ComboBoxAff));
+    for (const char16_t* element : kElementsListe)
+        ComboBoxAff->addItem(QString::fromUtf16(element));
+
+    BoutonSchema = CreerBouton(this, "BoutonSchema", QStringLiteral("&Schéma électrique"),
+                               {406, 276, 139, 25});
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Paramètres : "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(408, 88, 209, 98);
+    CreerEtiquette(GroupBox1, QStringLiteral("Position Verticale : "), 16, 20, 113, 16);
+    CreerEtiquette(GroupBox1, QStringLiteral("Position horizontale : "), 16, 38, 125, 16);
+    CreerEtiquette(GroupBox1, QStringLiteral("Hauteur des lettres : "), 16, 56, 121, 16);
+    CreerEtiquette(GroupBox1, QStringLiteral("Vitesse défilement :"), 16, 74, 116, 16)
+        ->setToolTip(kBulleVitesse);
+
+    BoutonAide = CreerBouton(this, "BoutonAide", QStringLiteral("?"), {6, 280, 22, 25});
+
+    LPV = CreerEtiquette(GroupBox1, QString(), 141, 20, 60, 16);
+    LPH = CreerEtiquette(GroupBox1, QString(), 141, 38, 60, 16);
+    LHL = CreerEtiquette(GroupBox1, QString(), 141, 56, 60, 16);
+    LVD = CreerEtiquette(GroupBox1, QString(), 141, 74, 60, 16);
+    LPV->setObjectName(QStringLiteral("LPV"));
+    LPH->setObjectName(QStringLiteral("LPH"));
+    LHL->setObjectName(QStringLiteral("LHL"));
+    LVD->setObjectName(QStringLiteral("LVD"));
+    LVD->setToolTip(kBulleVitesse);
+
+    BoutonInitParams =
+        CreerBouton(this, "BoutonInitParams", QStringLiteral("&Utiliser les paramètres par défaut"),
+                    {406, 191, 211, 25});
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    auto proteger = [this](void (TForm1::*commande)()) {
+        return [this, commande] { Proteger(commande); };
+    };
+    for (QSlider* curseur : {TBposVert, TBposHor, TBhauteur, TBvitesseDef}) {
+        connect(curseur, &QSlider::valueChanged, this,
+                [this, curseur] { ParametreChange(curseur); });
+    }
+    connect(ComboBoxAff, &QComboBox::activated, this, [this] { ParametreChange(ComboBoxAff); });
+    for (EditMessageQt* boite : boitesMessages_) {
+        connect(boite, &QLineEdit::textChanged, this, [this, boite] { EditMessageChange(boite); });
+    }
+    connect(BoutonQuitter, &QPushButton::clicked, this, proteger(&TForm1::BoutonQuitterClick));
+    connect(BoutonGenerer, &QPushButton::clicked, this, proteger(&TForm1::BoutonGenererClick));
+    connect(BoutonSchema, &QPushButton::clicked, this, proteger(&TForm1::BoutonSchemaClick));
+    connect(BoutonAide, &QPushButton::clicked, this, proteger(&TForm1::BoutonAideClick));
+    connect(BoutonInitParams, &QPushButton::clicked, this,
+            proteger(&TForm1::BoutonInitParamsClick));
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    PreparerGlisser();
+}
+
+void TForm1::CreerBarreEtat() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, 396, 623, 22);
+    StatusBar1->setSizeGripEnabled(false);
+    const struct {
+        int largeur;
+        QString texte;
+    } panneaux[] = {
+        {145, QStringLiteral("(c) l'équipe Kalvix")},
+        {308, QStringLiteral("Programme de paramètrage de l'OSD de ") + kIndicatifConcepteur},
+        {90, QStringLiteral("Version 1.0 - janvier 2005")},
+    };
+    // As in any status bar with fixed panels, the last one reaches the right edge.
+    int x = 0;
+    for (const auto& panneau : panneaux) {
+        const bool dernier = &panneau == &panneaux[std::size(panneaux) - 1];
+        auto* etiquette = new QLabel(panneau.texte, StatusBar1);
+        etiquette->setAlignment(Qt::AlignCenter);
+        etiquette->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        etiquette->setGeometry(x, 2, (dernier ? kLargeurClient - x : panneau.largeur) - 2, 20);
+        x += panneau.largeur;
+    }
+}
+
+void TForm1::FixerOrdreTabulation() {
+    const QWidget* ordre[] = {
+        BoutonGenerer,  TBposVert,    TBposHor,     TBhauteur,     TBvitesseDef,    ComboBoxAff,
+        EditMessageDef, EditMessage1, EditMessage2, EditMessage3,  EditMessage4,    EditMessage5,
+        EditMessage6,   BoutonAide,   BoutonSchema, BoutonQuitter, BoutonInitParams};
+    for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) {
+        setTabOrder(const_cast<QWidget*>(ordre[i]), const_cast<QWidget*>(ordre[i + 1]));
+    }
+    BoutonGenerer->setFocus();
+}
+
+void TForm1::FormCreate() {
+    sauvegarderParametres_ = true;
+
+    // Centred on the primary display, with the window's outer size.
+    ParametresOsd parametres = Parametres();
+    const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize fenetre = frameGeometry().size();
+    parametres.xOrigine = (ecran.width() - fenetre.width()) / 2;
+    parametres.yOrigine = (ecran.height() - fenetre.height()) / 2;
+    const QPoint centre(parametres.xOrigine, parametres.yOrigine);
+
+    mirefond_ = ::kalvix::ImageMire().convertToFormat(QImage::Format_RGB32);
+    policeApercu_ = QFont(QStringLiteral("DejaVu Sans"));
+    policeApercu_.setBold(true);
+
+    {
+        const QSignalBlocker bloqueur(ComboBoxAff);
+        ComboBoxAff->setCurrentIndex(7);
+    }
+    parametres.choixMessage = 7;
+
+    // F1 reaches the window from whichever control has the focus.
+    qApp->installEventFilter(this);
+
+    try {
+        const auto magasin = OuvrirMagasinUtilisateur();
+        ChargerParametres(*magasin, parametres, ecran.width(), ecran.height());
+    } catch (const std::exception& erreur) {
+        // Reported; the values read before the failure stay, and start-up goes on.
+        AfficherErreur(DepuisWindows1252(erreur.what()));
+    }
+    AppliquerParametres(parametres);
+    move(parametres.xOrigine, parametres.yOrigine);
+    // Centred: once the window manager has put its frame, centre that too.
+    if (QPoint(parametres.xOrigine, parametres.yOrigine) == centre)
+        CentrerQuandEncadree(this, false);
+    ParametreChange(ComboBoxAff);
+}
+
+void TForm1::CreerFenetreSchema() {
+    if (!schema_) schema_ = std::make_unique<TForm2>();
+}
+
+void TForm1::paintEvent(QPaintEvent* evenement) {
+    QWidget::paintEvent(evenement);
+    if (!schemaPrevu_) {
+        schemaPrevu_ = true;
+        QTimer::singleShot(0, this, &TForm1::CreerFenetreSchema);
+    }
+}
+
+void TForm1::FixerBip(std::unique_ptr<Bip> bip) { bip_ = std::move(bip); }
+
+ParametresOsd TForm1::Parametres() const {
+    ParametresOsd parametres;
+    parametres.posVert = TBposVert->value();
+    parametres.posHor = TBposHor->value();
+    parametres.hauteur = TBhauteur->value();
+    parametres.vitesseDef = TBvitesseDef->value();
+    parametres.choixMessage = ComboBoxAff->currentIndex();
+    parametres.messageDefilant = EditMessageDef->Texte();
+    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i) {
+        parametres.messages[i] = boitesMessages_[i + 1]->Texte();
+    }
+    parametres.xOrigine = pos().x();
+    parametres.yOrigine = pos().y();
+    return parametres;
+}
+
+void TForm1::AppliquerParametres(const ParametresOsd& parametres) {
+    const std::pair<QSlider*, int32_t> curseurs[] = {{TBposVert, parametres.posVert},
+                                                     {TBposHor, parametres.posHor},
+                                                     {TBhauteur, parametres.hauteur},
+                                                     {TBvitesseDef, parametres.vitesseDef}};
+    for (const auto& [curseur, valeur] : curseurs) {
+        const QSignalBlocker bloqueur(curseur);
+        curseur->setValue(valeur);
+    }
+    {
+        const QSignalBlocker bloqueur(ComboBoxAff);
+        ComboBoxAff->setCurrentIndex(parametres.choixMessage);
+    }
+    // Through the change notification: a text that differs from the box's
+    // is filtered like typed text.
+    EditMessageDef->setText(DepuisWindows1252(parametres.messageDefilant));
+    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i) {
+        boitesMessages_[i + 1]->setText(DepuisWindows1252(parametres.messages[i]));
+    }
+    // Each box shows the beginning of its text.
+    for (EditMessageQt* boite : boitesMessages_) boite->setCursorPosition(0);
+}
+
+void TForm1::AfficherErreur(const QString& texte) {
+    QMessageBox boite(QMessageBox::Critical, TitreApplication(), texte, QMessageBox::Ok, this);
+    boite.exec();
+}
+
+bool TForm1::ProposerQuitterSansEnregistrer(std::string_view erreur) {
+    const QString texte = DepuisWindows1252(erreur) +
+                          QStringLiteral(
+                              "\n\nLe dossier des param\u00E8tres est inutilisable : ils ne "
+                              "pourront pas \u00EAtre enregistr\u00E9s tant qu'il le restera. "
+                              "Vous pouvez rester dans le programme (et r\u00E9parer le dossier "
+                              "avant de fermer \u00E0 nouveau) ou quitter sans enregistrer les "
+                              "param\u00E8tres.");
+    QMessageBox boite(QMessageBox::Critical, TitreApplication(), texte, QMessageBox::NoButton,
+                      this);
+    QPushButton* rester = boite.addButton(QStringLiteral("&Rester"), QMessageBox::RejectRole);
+    QPushButton* quitter =
+        boite.addButton(QStringLiteral("&Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+    boite.setDefaultButton(rester);
+    boite.setEscapeButton(rester);
+    boite.exec();
+    return boite.clickedButton() == quitter;
+}
+
+void TForm1::Proteger(void (TForm1::*commande)()) {
+    try {
+        (this->*commande)();
+    } catch (const std::exception& erreur) {
+        AfficherErreur(DepuisWindows1252(erreur.what()));
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement) {
+    if (sauvegarderParametres_) {
+        try {
+            const auto magasin = OuvrirMagasinUtilisateur();
+            SauverParametres(*magasin, Parametres());
+        } catch (const ErreurMagasin& erreur) {
+            // Nothing is lost: the window stays open and the user can close
+            // again. Where saving cannot work in this run at all, the user
+            // may also leave without saving.
+            bool quitter = false;
+            if (erreur.EmplacementInutilisable())
+                quitter = ProposerQuitterSansEnregistrer(erreur.what());
+            else
+                AfficherErreur(DepuisWindows1252(erreur.what()));
+            if (!quitter) {
+                evenement->ignore();
+                return;
+            }
+        } catch (const std::exception& erreur) {
+            AfficherErreur(DepuisWindows1252(erreur.what()));
+            evenement->ignore();
+            return;
+        }
+    } else {
+        try {
+            const auto magasin = OuvrirMagasinUtilisateur();
+            PurgerParametres(*magasin, *bip_);
+        } catch (const std::exception&) {
+            bip_->Sonner();  // the purge reports nothing; it beeps in every case
+        }
+    }
+    evenement->accept();
+    if (ecranEmule_) ecranEmule_->close();
+    emit fermee();
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == TBposVert && evenement->type() == QEvent::KeyPress) {
+        // Left, like Up, moves the text up (towards 12), Right like Down.
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Left || touche == Qt::Key_Right) {
+            TBposVert->triggerAction(touche == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                            : QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+    }
+    if (evenement->type() == QEvent::KeyRelease) {
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        const auto* widget = qobject_cast<QWidget*>(objet);
+        // The list's drop-down is a window of its own, but still the list.
+        const bool listeOuverte = widget && widget->window()->parentWidget() == ComboBoxAff;
+        if (touche->key() == Qt::Key_F1 && !touche->isAutoRepeat() && widget &&
+            (widget->window() == this || listeOuverte)) {
+            if (listeOuverte) ComboBoxAff->hidePopup();
+            BoutonAideClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+}  // namespace kalvix

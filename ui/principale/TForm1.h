@@ -1,0 +1,181 @@
+#pragma once
+// The main window: the editors of the live configuration, the live preview
+// over the test card, the commands, and the start-up and close of the program.
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "config/Bip.h"
+#include "config/ParametresOsd.h"
+#include "preview/Apercu.h"
+#include "ui/emulation/FenetreEmulation.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMimeData;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class QTimer;
+
+namespace kalvix {
+
+class EditMessageQt;
+class SurfaceApercu;
+class TForm2;
+
+// Shown on the task bar and as the caption of the default error box.
+QString TitreApplication();
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Creates the schematic window, hidden. Done once, when this window has
+    // been painted for the first time (or at the first use, if sooner).
+    void CreerFenetreSchema();
+
+    // The record as the controls hold it now; the origin is the window's
+    // outer top-left corner.
+    ParametresOsd Parametres() const;
+
+    // The one redraw of the preview; only the list as `sender` starts, stops
+    // or rewinds the scroll.
+    void ParametreChange(QObject* sender);
+    void Timer1Timer();
+
+    void BoutonQuitterClick();
+    void BoutonGenererClick();
+    void BoutonSchemaClick();
+    void BoutonAideClick();
+    void BoutonInitParamsClick();
+    // The purge command: asks, then closes without saving and removes the
+    // stored settings.
+    void CommandePurger();
+    // Shows the emulated board's screen (one window, raised when already open).
+    void CommandeEcranEmule();
+    // The window's own menu (right click where no control has a menu of its
+    // own): the emulated screen, the configuration files and the purge command.
+    QMenu* CreerMenuFenetre();
+
+    // Configuration files (*.kalvix): the two commands ask for a file, then
+    // open or save it. Opening applies the file as the start-up applies the
+    // stored settings; a file that cannot be opened or saved is reported and
+    // changes nothing. True when done.
+    void CommandeOuvrirConfiguration();
+    void CommandeEnregistrerConfiguration();
+    bool OuvrirConfiguration(const std::filesystem::path& fichier);
+    bool EnregistrerConfiguration(const std::filesystem::path& fichier);
+
+    // Opens the help; replaceable so that tests can watch it.
+    std::function<void(QWidget*)> ouvrirAide;
+    void FixerBip(std::unique_ptr<Bip> bip);
+
+    // What tests and measurements look at.
+    const QImage& ImageApercu() const;
+    int NombreDessins() const { return nombreDessins_; }
+    const EtatDefilement& Defilement() const { return defilement_; }
+    bool SauvegarderParametres() const { return sauvegarderParametres_; }
+    QTimer* Minuterie() const { return Timer1; }
+    TForm2* FenetreSchema() const { return schema_.get(); }
+    FenetreEmulation* EcranEmule() const { return ecranEmule_; }
+
+  signals:
+    // Emitted once the window has accepted to close: the program ends.
+    void fermee();
+    // The record changed (a slider, a message, the list; not the window's place).
+    void parametresModifies();
+
+  protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void contextMenuEvent(QContextMenuEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // A *.kalvix file dropped onto the window opens it (not onto a message box).
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dragMoveEvent(QDragMoveEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
+
+  private:
+    void CreerControles();
+    void CreerBarreEtat();
+    void FixerOrdreTabulation();
+    void FormCreate();
+    void CreerActionsConfiguration();
+    // The *.kalvix file a drag brings at `position`, or nothing.
+    std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
+    void AppliquerParametres(const ParametresOsd& parametres);
+    void EditMessageChange(EditMessageQt* sender);
+    void DessinerApercu(const Apercu& apercu);
+    // Live emulation and placing the text with the mouse (TForm1_Direct.cpp).
+    void SignalerParametres();
+    void PreparerGlisser();
+    void RelierEcranEmule();
+    void AfficherErreur(const QString& texte);
+    // The error box of a save that cannot work in this run, with a second
+    // button to leave without saving; true when the user chose to leave.
+    bool ProposerQuitterSansEnregistrer(std::string_view erreur);
+    // Runs a command; an error escaping it is shown in the default error box
+    // and the program goes on with the next event.
+    void Proteger(void (TForm1::*commande)());
+
+    SurfaceApercu* ImageMire = nullptr;
+    EditMessageQt* EditMessage1 = nullptr;
+    EditMessageQt* EditMessage2 = nullptr;
+    EditMessageQt* EditMessage3 = nullptr;
+    EditMessageQt* EditMessage4 = nullptr;
+    EditMessageQt* EditMessage5 = nullptr;
+    EditMessageQt* EditMessage6 = nullptr;
+    EditMessageQt* EditMessageDef = nullptr;
+    QSlider* TBposHor = nullptr;
+    QSlider* TBposVert = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QSlider* TBhauteur = nullptr;
+    QSlider* TBvitesseDef = nullptr;
+    QPushButton* BoutonQuitter = nullptr;
+    QPushButton* BoutonGenerer = nullptr;
+    QComboBox* ComboBoxAff = nullptr;
+    QPushButton* BoutonSchema = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* BoutonAide = nullptr;
+    QLabel* LPV = nullptr;
+    QLabel* LPH = nullptr;
+    QLabel* LHL = nullptr;
+    QLabel* LVD = nullptr;
+    QPushButton* BoutonInitParams = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The seven boxes as the message filter sees them: the scrolling one first.
+    std::array<EditMessageQt*, 7> boitesMessages_{};
+
+    QImage mirefond_;
+    QFont policeApercu_;
+    EtatDefilement defilement_;
+    bool sauvegarderParametres_ = true;
+    bool schemaPrevu_ = false;
+    int nombreDessins_ = 0;
+    std::unique_ptr<Bip> bip_;
+    std::unique_ptr<TForm2> schema_;
+    QPointer<FenetreEmulation> ecranEmule_;
+    QAction* actionOuvrirConfiguration_ = nullptr;
+    QAction* actionEnregistrerConfiguration_ = nullptr;
+    // Where the configuration dialogs open next, as bytes; empty: the working
+    // folder.
+    std::filesystem::path dossierConfigurations_;
+    std::optional<ParametresOsd> parametresSignales_;
+};
+
+}  // namespace kalvix

@@ -1,0 +1,96 @@
+// The live preview of the main window: the one redraw, the scroll ticks and
+// the message boxes' change handler.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QSlider>
+#include <QTimer>
+
+#include "preview/FiltreMessage.h"
+#include "ui/principale/EditMessageQt.h"
+#include "ui/principale/SurfaceApercu.h"
+#include "ui/principale/TForm1.h"
+#include "ui/commun/Windows1252.h"
+
+namespace kalvix {
+namespace {
+
+char SeparateurDecimal() {
+    const std::string separateur = VersWindows1252(QLocale().decimalPoint());
+    return separateur.size() == 1 ? separateur[0] : '.';
+}
+
+}  // namespace
+
+void TForm1::ParametreChange(QObject* sender) {
+    const Redessin redessin =
+        PreparerRedessin(Parametres(), defilement_, sender == ComboBoxAff, SeparateurDecimal());
+
+    switch (redessin.minuterie.action) {
+        case ActionMinuterie::Activer:
+            if (!Timer1->isActive()) Timer1->start();
+            break;
+        case ActionMinuterie::Desactiver:
+            Timer1->stop();
+            break;
+        case ActionMinuterie::Laisser:
+            break;
+    }
+    // Only a new value restarts the period.
+    if (redessin.minuterie.fixerIntervalle && Timer1->interval() != redessin.minuterie.intervalle) {
+        Timer1->setInterval(redessin.minuterie.intervalle);
+    }
+
+    const Apercu& apercu = redessin.apercu;
+    LPV->setText(DepuisWindows1252(apercu.texteLPV));
+    LPH->setText(DepuisWindows1252(apercu.texteLPH));
+    LHL->setText(DepuisWindows1252(apercu.texteLHL));
+    LVD->setText(DepuisWindows1252(apercu.texteLVD));
+    DessinerApercu(apercu);
+    SignalerParametres();
+}
+
+void TForm1::DessinerApercu(const Apercu& apercu) {
+    QImage& image = ImageMire->Image();
+    image = mirefond_;  // covers the previous frame entirely
+    {
+        QPainter peintre(&image);
+        QFont police = policeApercu_;
+        // Points to pixels at the screen's resolution, to the nearest pixel.
+        police.setPixelSize(std::max(1, qRound(apercu.taillePolice * logicalDpiY() / 72.0)));
+        peintre.setFont(police);
+        peintre.setPen(Qt::white);
+        peintre.setBackgroundMode(Qt::TransparentMode);
+        // (x, y) is the top-left corner of the first character cell.
+        const QString texte = DepuisWindows1252(apercu.texte);
+        peintre.drawText(apercu.x, apercu.y + peintre.fontMetrics().ascent(), texte);
+        // Where the mouse can take the text: its 11 cells, blanks included.
+        const QFontMetrics mesures = peintre.fontMetrics();
+        const int largeur = mesures.horizontalAdvance(
+            texte.isEmpty() ? QString(kLargeurFenetre, QLatin1Char(' ')) : texte);
+        ImageMire->FixerZoneTexte(
+            QRect(apercu.x, apercu.y, largeur, mesures.height()).intersected(image.rect()));
+    }
+    ImageMire->Montrer();
+    ++nombreDessins_;
+}
+
+const QImage& TForm1::ImageApercu() const { return ImageMire->Image(); }
+
+void TForm1::Timer1Timer() {
+    AvancerDefilement(defilement_);
+    ParametreChange(this);
+}
+
+void TForm1::EditMessageChange(EditMessageQt* sender) {
+    std::array<ZoneEdition*, 7> boites{};
+    for (std::size_t i = 0; i < boites.size(); ++i) boites[i] = boitesMessages_[i];
+    ::kalvix::EditMessageChange(sender, boites, ComboBoxAff->currentIndex(),
+                                [this] { ParametreChange(this); });
+    // A message not on show changes the firmware all the same.
+    SignalerParametres();
+}
+
+}  // namespace kalvix

@@ -1,0 +1,119 @@
+// The commands of the main window: generate, help, reset, schematic, purge
+// and the emulated screen.
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <filesystem>
+
+#include "generator/GenererFichiers.h"
+#include "ui/emulation/FenetreEmulation.h"
+#include "ui/console/InterpreteurAssemblage.h"
+#include "ui/commun/PlateformeQt.h"
+#include "ui/principale/TForm1.h"
+#include "ui/schema/TForm2.h"
+
+namespace kalvix {
+
+void TForm1::BoutonQuitterClick() { close(); }
+
+void TForm1::BoutonGenererClick() {
+    BoiteMessageQt boite(this);
+    // From a terminal, asm.bat writes to it; without one, to the console window.
+    InterpreteurAssemblage interpreteur(this);
+    // Kalvix.ASM and Kalvix.HEX live in the working folder, which asm.bat
+    // inherits as it is (its name may be in any encoding). Until asm.bat has
+    // ended, the window takes no input.
+    const ResultatGeneration resultat = GenererFichiers(Parametres(), boite, interpreteur, ".");
+    if (resultat == ResultatGeneration::HexDisponible && ecranEmule_ && ecranEmule_->isVisible()) {
+        ecranEmule_->Recharger();
+    }
+}
+
+void TForm1::BoutonSchemaClick() {
+    CreerFenetreSchema();
+    const QPoint place = pos();
+    hide();
+    schema_->exec();
+    move(place);
+    show();
+}
+
+void TForm1::BoutonAideClick() {
+    if (ouvrirAide) ouvrirAide(this);
+}
+
+void TForm1::BoutonInitParamsClick() {
+    QMessageBox boite(QMessageBox::Question, QStringLiteral(" Initialisation des paramètres : "),
+                      QStringLiteral("Voici les valeurs par défaut des paramètres :\n\n"
+                                     "- Position verticale = 12\n"
+                                     "- Position horizontale = 10\n"
+                                     "- Hauteur des lettres = taille 2\n"
+                                     "- Vitesse de défilement = 2 car/s\n\n"
+                                     "Souhaitez-vous appliquer ces valeurs ?"),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    if (boite.exec() != QMessageBox::Yes) return;
+    const std::pair<QSlider*, int32_t> valeurs[] = {{TBposVert, kPosVertDefaut},
+                                                    {TBposHor, kPosHorDefaut},
+                                                    {TBhauteur, kHauteurDefaut},
+                                                    {TBvitesseDef, kVitesseDefDefaut}};
+    for (const auto& [curseur, valeur] : valeurs) {
+        const QSignalBlocker bloqueur(curseur);
+        curseur->setValue(valeur);
+    }
+    ParametreChange(this);
+    bip_->Sonner();
+}
+
+void TForm1::CommandePurger() {
+    QMessageBox boite(
+        QMessageBox::Warning, QStringLiteral(" Purger le registre et quitter..."),
+        QStringLiteral(
+            "Clef  [HKEY_CURRENT_USER\\Software\\Tevrane\\Kalvix]\n\n"
+            "Le programme sauvegarde ses paramètres dans la base de registre de Windows ; si vous "
+            "décidez de ne plus l'utiliser, cette option vous permet de le quitter en retirant "
+            "toutes les informations qui ont été placées dans la base. En cas d'utilisation "
+            "ultérieure, le programme utilisera simplement ses paramètres par défaut, comme lors "
+            "du premier lancement.\n\n"
+            "Voulez-vous quitter le programme en purgeant la base de registre ?"),
+        QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (boite.exec() != QMessageBox::Ok) return;
+    sauvegarderParametres_ = false;
+    close();
+}
+
+void TForm1::CommandeEcranEmule() {
+    if (!ecranEmule_) {
+        ecranEmule_ = new FenetreEmulation(std::filesystem::current_path(), this);
+        ecranEmule_->setAttribute(Qt::WA_DeleteOnClose);
+        RelierEcranEmule();
+    }
+    ecranEmule_->show();
+    ecranEmule_->raise();
+    ecranEmule_->activateWindow();
+}
+
+QMenu* TForm1::CreerMenuFenetre() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("MenuFenetre"));
+    menu->addAction(QStringLiteral("Écran émulé de la carte..."), this,
+                    [this] { Proteger(&TForm1::CommandeEcranEmule); });
+    menu->addSeparator();
+    menu->addAction(actionOuvrirConfiguration_);
+    menu->addAction(actionEnregistrerConfiguration_);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("P&urger le registre et quitter"), this,
+                    [this] { Proteger(&TForm1::CommandePurger); });
+    return menu;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* evenement) {
+    QMenu* menu = CreerMenuFenetre();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(evenement->globalPos());
+    evenement->accept();
+}
+
+}  // namespace kalvix

@@ -1,0 +1,164 @@
+// Configuration files (*.kalvix) in the main window: the two commands of its
+// menu with their shortcuts, opening a file dropped onto the window, and
+// applying an opened file as the start-up applies the stored settings.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <exception>
+
+#include "config/FichierConfiguration.h"
+#include "ui/commun/DossierTravailQt.h"
+#include "ui/principale/EditMessageQt.h"
+#include "ui/commun/MagasinUtilisateur.h"
+#include "ui/principale/TForm1.h"
+#include "ui/commun/Windows1252.h"
+
+namespace kalvix {
+
+namespace {
+
+const QString kFiltreConfigurations = QStringLiteral("Configurations Kalvix (*.kalvix)");
+
+std::filesystem::path CheminFichier(const QString& nom) {
+    return std::filesystem::path(QFile::encodeName(nom).toStdString());
+}
+
+}  // namespace
+
+void TForm1::CreerActionsConfiguration() {
+    // Kept by the window, so that their shortcuts work without the menu.
+    actionOuvrirConfiguration_ = new QAction(QStringLiteral("Ouvrir une configuration..."), this);
+    actionOuvrirConfiguration_->setObjectName(QStringLiteral("ActionOuvrirConfiguration"));
+    actionOuvrirConfiguration_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(actionOuvrirConfiguration_, &QAction::triggered, this,
+            [this] { Proteger(&TForm1::CommandeOuvrirConfiguration); });
+
+    actionEnregistrerConfiguration_ =
+        new QAction(QStringLiteral("Enregistrer la configuration sous..."), this);
+    actionEnregistrerConfiguration_->setObjectName(
+        QStringLiteral("ActionEnregistrerConfiguration"));
+    actionEnregistrerConfiguration_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(actionEnregistrerConfiguration_, &QAction::triggered, this,
+            [this] { Proteger(&TForm1::CommandeEnregistrerConfiguration); });
+
+    for (QAction* action : {actionOuvrirConfiguration_, actionEnregistrerConfiguration_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    setAcceptDrops(true);
+}
+
+void TForm1::CommandeOuvrirConfiguration() {
+    const DossierPourDialogue dossier(dossierConfigurations_);
+    QFileDialog dialogue(this, QStringLiteral("Ouvrir une configuration"), dossier.Nom(),
+                         kFiltreConfigurations);
+    dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+    const std::filesystem::path fichier = dossier.Fichier(dialogue.selectedFiles().constFirst());
+    dossierConfigurations_ = fichier.parent_path();
+    OuvrirConfiguration(fichier);
+}
+
+void TForm1::CommandeEnregistrerConfiguration() {
+    const DossierPourDialogue dossier(dossierConfigurations_);
+    QFileDialog dialogue(this, QStringLiteral("Enregistrer la configuration sous"), dossier.Nom(),
+                         kFiltreConfigurations);
+    dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setDefaultSuffix(QStringLiteral("kalvix"));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+    const std::filesystem::path fichier = dossier.Fichier(dialogue.selectedFiles().constFirst());
+    dossierConfigurations_ = fichier.parent_path();
+    EnregistrerConfiguration(fichier);
+}
+
+bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {
+    // What the file does not hold takes its first-run value; the window
+    // stays where it is unless the file places it.
+    ParametresOsd parametres;
+    parametres.xOrigine = pos().x();
+    parametres.yOrigine = pos().y();
+    const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
+    try {
+        parametres = LireConfiguration(fichier, parametres, ecran.width(), ecran.height());
+    } catch (const std::exception& erreur) {
+        AfficherErreur(QStringLiteral("Configuration non ouverte ; rien n'a changé.\n\n") +
+                       DepuisWindows1252(erreur.what()));
+        return false;
+    }
+    // As at start-up: each text through its box's change path (filtered like
+    // typing), the window placed, the preview drawn as if the list was picked.
+    AppliquerParametres(parametres);
+    move(parametres.xOrigine, parametres.yOrigine);
+    ParametreChange(ComboBoxAff);
+    return true;
+}
+
+bool TForm1::EnregistrerConfiguration(const std::filesystem::path& fichier) {
+    try {
+        ::kalvix::EnregistrerConfiguration(*EcrivainUtilisateur(), fichier, Parametres());
+    } catch (const std::exception& erreur) {
+        AfficherErreur(QStringLiteral("Configuration non enregistrée.\n\n") +
+                       DepuisWindows1252(erreur.what()));
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path TForm1::ConfigurationDeposee(const QMimeData* donnees,
+                                                   QPoint position) const {
+    // The message boxes refuse drops, whatever is dragged.
+    for (QWidget* sous = childAt(position); sous != nullptr && sous != this;
+         sous = sous->parentWidget()) {
+        if (qobject_cast<EditMessageQt*>(sous) != nullptr) return {};
+    }
+    if (donnees == nullptr || !donnees->hasUrls() || donnees->urls().size() != 1) return {};
+    const QUrl adresse = donnees->urls().constFirst();
+    if (!adresse.isLocalFile()) return {};
+    const QString nom = adresse.toLocalFile();
+    if (!nom.endsWith(QStringLiteral(".kalvix"), Qt::CaseInsensitive)) return {};
+    return CheminFichier(nom);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
+    if (ConfigurationDeposee(evenement->mimeData(), evenement->position().toPoint()).empty()) {
+        evenement->ignore();
+        return;
+    }
+    evenement->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* evenement) {
+    if (ConfigurationDeposee(evenement->mimeData(), evenement->position().toPoint()).empty()) {
+        evenement->ignore();
+        return;
+    }
+    evenement->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* evenement) {
+    const std::filesystem::path fichier =
+        ConfigurationDeposee(evenement->mimeData(), evenement->position().toPoint());
+    if (fichier.empty()) {
+        evenement->ignore();
+        return;
+    }
+    evenement->acceptProposedAction();
+    // Once the drop is over: the drag's source is not kept waiting while an
+    // error box is open.
+    QTimer::singleShot(0, this, [this, fichier] { OuvrirConfiguration(fichier); });
+}
+
+}  // namespace kalvix
