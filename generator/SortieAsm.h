@@ -9,7 +9,7 @@
 namespace kalvix {
 
 class SortieAsm {
-public:
+  public:
     // With no buffer the output counts as closed and writes nothing.
     explicit SortieAsm(std::string* tampon = nullptr) : tampon_(tampon) {}
 
@@ -31,7 +31,7 @@ public:
         tampon_->append(texte);
     }
 
-private:
+  private:
     std::string* tampon_;
 };
 

@@ -17,9 +17,9 @@
 #include "ui/aide/Aide.h"
 #include "ui/commun/ArretSurSignal.h"
 #include "ui/commun/DossierTravailQt.h"
-#include "ui/principale/TForm1.h"
 #include "ui/commun/TraductionsQt.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/principale/TForm1.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ class QuitterApresAffichage : public QObject {
             // Queued twice: after whatever the painting itself queued.
             QTimer::singleShot(0, this, [this] {
                 QTimer::singleShot(0, this, [this] {
-                    std::printf("premiere entree: %.3f ms\n",
-                                double(chrono_.nsecsElapsed()) / 1e6);
+                    std::printf("premiere entree: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 });

@@ -4,6 +4,7 @@
 // built-in assembler. Goal for the still picture: <= 1 % of one core.
 // Counters: processor share (% of one core) and paintings per second.
 
+#include <QtCore/qtestsupport_core.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -11,9 +12,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTemporaryDir>
-#include <QtCore/qtestsupport_core.h>
+#include <QTimer>
 
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/principale/TForm1.h"
@@ -33,8 +33,7 @@ void EcranOuvert(benchmark::State& etat) {
     auto* ecran = fenetre->EcranEmule();
     ecran->findChild<QComboBox*>(QStringLiteral("ComboBoxSelecteur"))
         ->setCurrentIndex(static_cast<int>(etat.range(0)));
-    (void)QTest::qWaitFor([&] { return ecran->NumeroMontre() == ecran->NumeroDemande(); },
-                          20000);
+    (void)QTest::qWaitFor([&] { return ecran->NumeroMontre() == ecran->NumeroDemande(); }, 20000);
     QTest::qWait(500);  // the scrolling message comes in from its blanks
     double part = 0, peintures = 0;
     for (auto _ : etat) {

@@ -25,9 +25,9 @@
 #include "generator/GenererFichiers.h"
 #include "tests/ui/AideTestsUi.h"
 #include "ui/aide/Aide.h"
+#include "ui/commun/DossierTravailQt.h"
 #include "ui/console/ConsoleAssemblage.h"
 #include "ui/console/DecodageSortie.h"
-#include "ui/commun/DossierTravailQt.h"
 #include "ui/console/InterpreteurAssemblage.h"
 #include "ui/principale/TForm1.h"
 

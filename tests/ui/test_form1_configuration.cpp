@@ -30,8 +30,8 @@
 #include "support/DossierTemporaire.h"
 #include "support/TableConfigurations.h"
 #include "tests/ui/AideTestsUi.h"
-#include "ui/principale/TForm1.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "ui/commun/DossierTravailQt.h"
 #include "ui/aide/VisionneuseAide.h"
+#include "ui/commun/DossierTravailQt.h"
 
 namespace kalvix {
 

@@ -15,8 +15,8 @@
 
 #include "config/CheminLisible.h"
 #include "config/DossierTravail.h"
-#include "ui/principale/TForm1.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 

@@ -16,9 +16,9 @@
 #include "emulation/Carte.h"
 #include "emulation/LecteurHex.h"
 #include "emulation/ZonesEcran.h"
-#include "ui/emulation/EmulationDirecte.h"
 #include "ui/commun/Ressources.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/emulation/EmulationDirecte.h"
 
 namespace kalvix {
 

@@ -20,14 +20,14 @@
 #include "ui/aide/Aide.h"
 #include "ui/commun/CentrageFenetre.h"
 #include "ui/commun/ClavierFenetre.h"
-#include "ui/principale/EditMessageQt.h"
-#include "ui/emulation/FenetreEmulation.h"
 #include "ui/commun/MagasinUtilisateur.h"
 #include "ui/commun/PlateformeQt.h"
 #include "ui/commun/Ressources.h"
+#include "ui/commun/Windows1252.h"
+#include "ui/emulation/FenetreEmulation.h"
+#include "ui/principale/EditMessageQt.h"
 #include "ui/principale/SurfaceApercu.h"
 #include "ui/schema/TForm2.h"
-#include "ui/commun/Windows1252.h"
 
 namespace kalvix {
 namespace {

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "preview/FiltreMessage.h"
+#include "ui/commun/Windows1252.h"
 #include "ui/principale/EditMessageQt.h"
 #include "ui/principale/SurfaceApercu.h"
 #include "ui/principale/TForm1.h"
-#include "ui/commun/Windows1252.h"
 
 namespace kalvix {
 namespace {

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "generator/GenererFichiers.h"
-#include "ui/emulation/FenetreEmulation.h"
-#include "ui/console/InterpreteurAssemblage.h"
 #include "ui/commun/PlateformeQt.h"
+#include "ui/console/InterpreteurAssemblage.h"
+#include "ui/emulation/FenetreEmulation.h"
 #include "ui/principale/TForm1.h"
 #include "ui/schema/TForm2.h"
 

@@ -17,10 +17,10 @@
 
 #include "config/FichierConfiguration.h"
 #include "ui/commun/DossierTravailQt.h"
-#include "ui/principale/EditMessageQt.h"
 #include "ui/commun/MagasinUtilisateur.h"
-#include "ui/principale/TForm1.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/principale/EditMessageQt.h"
+#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 
