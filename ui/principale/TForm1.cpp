@@ -26,6 +26,7 @@
 #include "ui/commun/Windows1252.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/principale/EditMessageQt.h"
+#include "ui/principale/PanneauCentral.h"
 #include "ui/principale/SurfaceApercu.h"
 #include "ui/schema/TForm2.h"
 
@@ -270,7 +271,9 @@ void TForm1::CreerBarreEtat() {
     int x = 0;
     for (const auto& panneau : panneaux) {
         const bool dernier = &panneau == &panneaux[std::size(panneaux) - 1];
-        auto* etiquette = new QLabel(panneau.texte, StatusBar1);
+        const bool milieu = &panneau == &panneaux[1];
+        QLabel* etiquette = milieu ? (PanneauMilieu = new PanneauCentral(panneau.texte, StatusBar1))
+                                   : new QLabel(panneau.texte, StatusBar1);
         etiquette->setAlignment(Qt::AlignCenter);
         etiquette->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         etiquette->setGeometry(x, 2, (dernier ? kLargeurClient - x : panneau.largeur) - 2, 20);

@@ -32,6 +32,7 @@ class QTimer;
 namespace kalvix {
 
 class EditMessageQt;
+class PanneauCentral;
 class SurfaceApercu;
 class TForm2;
 
@@ -143,6 +144,8 @@ class TForm1 : public QWidget {
     QSlider* TBposHor = nullptr;
     QSlider* TBposVert = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    // The middle panel: the caption, or the warnings line, or a brief note.
+    PanneauCentral* PanneauMilieu = nullptr;
     QSlider* TBhauteur = nullptr;
     QSlider* TBvitesseDef = nullptr;
     QPushButton* BoutonQuitter = nullptr;
