@@ -19,6 +19,7 @@
 #include "config/StockageParametres.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/BoiteErreur.h"
+#include "ui/commun/CadreDansEcran.h"
 #include "ui/commun/CentrageFenetre.h"
 #include "ui/commun/ClavierFenetre.h"
 #include "ui/commun/MagasinUtilisateur.h"
@@ -329,6 +330,8 @@ void TForm1::FormCreate() {
     // Centred: once the window manager has put its frame, centre that too.
     if (QPoint(parametres.xOrigine, parametres.yOrigine) == centre)
         CentrerQuandEncadree(this, false);
+    else if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0)
+        GarderCadreQuandEncadree(this);
     ParametreChange(ComboBoxAff);
     courante_.Depart(Parametres());
 }
