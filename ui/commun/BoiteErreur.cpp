@@ -3,11 +3,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSpacerItem>
-#include <algorithm>
 
 namespace kalvix {
 
@@ -27,14 +24,11 @@ void PreparerBoiteErreur(QMessageBox& boite) {
         grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                         grille->rowCount(), 0, 1, grille->columnCount());
     }
+    // Without an owner on the screen, a dialog centres itself on the screen
+    // when it is shown, with its final size.
     QWidget* proprietaire = boite.parentWidget();
-    if (proprietaire == nullptr || !proprietaire->window()->isVisible()) {
-        boite.adjustSize();
-        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
-        const QSize taille = boite.size();
-        boite.move(ecran.x() + std::max(0, (ecran.width() - taille.width()) / 2),
-                   ecran.y() + std::max(0, (ecran.height() - taille.height()) / 2));
-    }
+    if (proprietaire != nullptr && !proprietaire->window()->isVisible())
+        boite.setParent(nullptr, boite.windowFlags());
 }
 
 void AfficherBoiteErreur(QWidget* proprietaire, const QString& titre, const QString& texte) {

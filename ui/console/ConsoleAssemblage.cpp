@@ -36,11 +36,12 @@ bool ConsoleAssemblage::FermerApresSucces() { return fermerApresSucces; }
 void ConsoleAssemblage::FixerFermerApresSucces(bool fermer) { fermerApresSucces = fermer; }
 
 QString ConsoleAssemblage::TexteScriptWindows() {
+    // Lines of the console's 80 columns.
     return QStringLiteral(
-        "Les lignes « not found » ci-dessus sont celles d'un fichier de commandes Windows : "
-        "asm.bat est exécuté ici par /bin/sh, l'interpréteur de commandes de Linux. "
-        "Écrivez-le pour /bin/sh : voyez l'exemple « asm.bat » du README de Kalvix "
-        "(section « Assembling: asm.bat »), qui appelle gpasm.");
+        "Les lignes « not found » ci-dessus viennent d'un fichier de commandes Windows :\n"
+        "asm.bat est exécuté ici par /bin/sh, l'interpréteur de commandes de Linux.\n"
+        "Écrivez-le pour /bin/sh : voyez l'exemple d'asm.bat dans le README de Kalvix\n"
+        "(section « Assembling: asm.bat »), qui assemble avec gpasm.");
 }
 
 ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Window) {
