@@ -19,7 +19,6 @@
 #include "config/StockageParametres.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/BoiteErreur.h"
-#include "ui/commun/CadreDansEcran.h"
 #include "ui/commun/CentrageFenetre.h"
 #include "ui/commun/ClavierFenetre.h"
 #include "ui/commun/MagasinUtilisateur.h"
