@@ -94,9 +94,10 @@ void TForm1::RemplirMenuRecentes(QMenu* menu) {
     int numero = 0;
     for (const std::filesystem::path& fichier : courante_.Recentes()) {
         ++numero;
-        QAction* action =
-            recentes->addAction(QStringLiteral("&%1  %2").arg(numero).arg(NomAffiche(fichier)),
-                                this, [this, fichier] { DemanderPuisOuvrir(fichier); });
+        QAction* action = recentes->addAction(
+            QStringLiteral("&%1  %2").arg(numero).arg(
+                NomAffiche(fichier).replace(QLatin1Char('&'), QStringLiteral("&&"))),
+            this, [this, fichier] { DemanderPuisOuvrir(fichier); });
         // A file gone since (moved, deleted, on a drive not there) is greyed.
         std::error_code erreur;
         action->setEnabled(std::filesystem::is_regular_file(fichier, erreur));
