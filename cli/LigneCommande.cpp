@@ -11,6 +11,7 @@
 
 #include "assembleur/AssembleurPic.h"
 #include "assembleur/EcrivainHex.h"
+#include "cli/RapportGeneration.h"
 #include "cli/TexteTerminal.h"
 #include "config/CheminLisible.h"
 #include "config/FichierConfiguration.h"
@@ -128,10 +129,15 @@ CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments) {
             commande.depuisMenu = true;
         } else if (option.starts_with('-')) {
             return Erreur("option inconnue : " + Lisible(option));
+        } else if (commande.configuration.empty()) {
+            // The file a file manager asks the window to open.
+            commande.configuration = option;
         } else {
             return Erreur("argument inattendu : " + Lisible(option));
         }
     }
+    if (!commande.configuration.empty() && commande.action != Action::Fenetre)
+        return Erreur("argument inattendu : " + Lisible(commande.configuration.string()));
     if (commande.dossierDonne && commande.action != Action::Generer)
         return Erreur("l'option --dossier ne va qu'avec --generer");
     if (commande.depuisMenu && commande.action != Action::Fenetre)
@@ -140,7 +146,7 @@ CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageCourt() {
-    return "Usage : kalvix [--depuis-menu]\n"
+    return "Usage : kalvix [--depuis-menu] [FICHIER.kalvix]\n"
            "        kalvix --generer FICHIER.kalvix [--dossier DOSSIER]\n"
            "        kalvix --source FICHIER.kalvix\n"
            "        kalvix --hex FICHIER.kalvix\n"
@@ -152,7 +158,8 @@ std::string Aide() {
            "\n" +
            UsageCourt() +
            "\n"
-           "Sans option, la fen\xEAtre du programme s'ouvre.\n"
+           "Sans option, la fen\xEAtre du programme s'ouvre ; avec un FICHIER.kalvix,\n"
+           "elle s'ouvre sur cette configuration.\n"
            "  --generer FICHIER.kalvix  \xE9"
            "crit Kalvix.ASM pour cette configuration dans le\n"
            "                            dossier, y lance asm.bat (/bin/sh asm.bat) et attend\n"
@@ -188,7 +195,11 @@ void SignalerErreur(std::ostream& erreurs, std::string_view texte) {
     erreurs.flush();
 }
 
-std::string Version() { return "kalvix 1.0 (janvier 2005)\n"; }
+std::string Version() {
+    return "kalvix 1.0 (janvier 2005)\n"
+           "Logiciel libre sous licence GPL version 3 ou ult\xE9rieure (GPL-3.0-or-later) :\n"
+           "vous pouvez le redistribuer et le modifier ; il est fourni sans aucune garantie.\n";
+}
 
 int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::ostream& erreurs) {
     switch (commande.action) {
@@ -257,8 +268,10 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
     ExecuteurPosix interpreteur(options);
     const ResultatGeneration resultat =
         GenererFichiers(parametres, boite, interpreteur, commande.dossier);
-    if (resultat == ResultatGeneration::Arrete) {
-        SignalerErreur(erreurs, "asm.bat a \xE9t\xE9 arr\xEAt\xE9 avant sa fin");
+    if (resultat != ResultatGeneration::HexDisponible) {
+        std::error_code erreur;
+        const bool script = std::filesystem::exists(commande.dossier / "asm.bat", erreur) || erreur;
+        SignalerErreur(erreurs, ExpliquerSansHex(resultat, interpreteur.Dernier(), script));
     }
     return resultat == ResultatGeneration::HexDisponible ? kSortieReussie : kSortieSansHex;
 }
@@ -272,6 +285,11 @@ IssueLigneCommande TraiterLigneCommande(int argc, const char* const* argv, std::
     if (commande.action == Action::Fenetre) {
         issue.ouvrirFenetre = true;
         issue.depuisMenu = commande.depuisMenu;
+        if (!commande.configuration.empty()) {
+            std::error_code erreur;
+            issue.configuration = std::filesystem::absolute(commande.configuration, erreur);
+            if (erreur) issue.configuration = commande.configuration;
+        }
         return issue;
     }
     // System messages (a missing file...) in the user's language.

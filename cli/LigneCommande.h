@@ -3,6 +3,7 @@
 // window starts; the other options run without any window or display and
 // never touch the settings store:
 //
+//   kalvix [--depuis-menu] [FICHIER.kalvix]   (the window, with that file open)
 //   kalvix --generer FICHIER.kalvix [--dossier DOSSIER]
 //   kalvix --source FICHIER.kalvix
 //   kalvix --hex FICHIER.kalvix
@@ -29,7 +30,9 @@ inline constexpr int kSortieEntreeInvalide = 2;
 struct CommandeKalvix {
     enum class Action { Fenetre, Generer, Source, Hex, Aide, Version, Erreur };
     Action action = Action::Fenetre;
-    std::filesystem::path fichier;        // --generer, --source, --hex
+    std::filesystem::path fichier;  // --generer, --source, --hex
+    // Action::Fenetre: the configuration file the window opens, as given.
+    std::filesystem::path configuration;
     std::filesystem::path dossier = ".";  // --generer
     bool dossierDonne = false;
     // The window is started from the desktop's menu.
@@ -55,6 +58,9 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
 struct IssueLigneCommande {
     bool ouvrirFenetre = false;  // start the window; else exit with `statut`
     bool depuisMenu = false;
+    // The configuration file the window opens at start, made absolute (the
+    // window may change its working folder); empty: none.
+    std::filesystem::path configuration;
     int statut = kSortieReussie;
 };
 

@@ -33,12 +33,21 @@ std::string TropVolumineux(const std::filesystem::path& fichier, std::uintmax_t 
            std::to_string(kTailleMaxFichierValeurs) + ")";
 }
 
+// The values file's words, as a configuration file's reader knows it.
+std::string PourConfiguration(std::string message) {
+    const std::string_view valeurs = "fichier de valeurs Kalvix";
+    if (const auto place = message.find(valeurs); place != std::string::npos)
+        message.replace(place, valeurs.size(), "fichier de configuration Kalvix");
+    return message;
+}
+
 struct Defaut {
     std::size_t ligne;  // 0: the whole file
     std::string message;
 };
 
-// The values a configuration sets, with their kinds ("Auteur" sets nothing).
+// The values a configuration sets, with their kinds ("Auteur" sets nothing;
+// the origin is accepted and ignored).
 struct ValeurAttendue {
     const char* nom;
     bool entier;
@@ -99,7 +108,8 @@ void ChargerConfiguration(std::string_view octets, const std::filesystem::path& 
     const bool enteteRefusee = contenu.valeurs.empty() && contenu.anomalies.size() == 1 &&
                                contenu.anomalies[0].ligne == 0 && !octets.empty();
     for (const AnomalieFichier& anomalie : contenu.anomalies)
-        defauts.push_back({enteteRefusee ? 1 : anomalie.ligne, anomalie.message});
+        defauts.push_back(
+            {enteteRefusee ? 1 : anomalie.ligne, PourConfiguration(anomalie.message)});
 
     bool unParametre = false;
     for (std::size_t i = 0; i < contenu.valeurs.size(); ++i) {
@@ -108,12 +118,10 @@ void ChargerConfiguration(std::string_view octets, const std::filesystem::path& 
             if (valeur.nom != attendue.nom) continue;
             unParametre = true;
             if (std::holds_alternative<int32_t>(valeur.donnee) != attendue.entier) {
-                defauts.push_back({contenu.lignes[i],
-                                   "valeur '" + valeur.nom + "' : type incorrect (" +
-                                       (attendue.entier ? "entier attendu, cha\xEEne trouv\xE9"
-                                                          "e"
-                                                        : "cha\xEEne attendue, entier trouv\xE9") +
-                                       ")"});
+                defauts.push_back(
+                    {contenu.lignes[i],
+                     valeur.nom + " doit \xEAtre " +
+                         (attendue.entier ? "un nombre entier" : "un texte entre guillemets")});
             }
         }
     }
@@ -121,7 +129,9 @@ void ChargerConfiguration(std::string_view octets, const std::filesystem::path& 
         defauts.push_back({0, "aucun param\xE8tre de configuration Kalvix"});
     if (!defauts.empty()) throw ErreurConfiguration(Rapport(fichier, std::move(defauts)));
 
-    // The very load of the stored settings, on the file's values.
+    // The very load of the stored settings, on the file's values. A
+    // configuration is not a window's place: an origin (written by older
+    // versions) is read and left aside.
     MagasinValeurs magasin(std::move(contenu.valeurs));
     ParametresOsd resultat = parametres;
     try {
@@ -129,6 +139,8 @@ void ChargerConfiguration(std::string_view octets, const std::filesystem::path& 
     } catch (const ErreurMagasin& erreur) {
         throw ErreurConfiguration(NomFichier(fichier) + " : " + erreur.what());
     }
+    resultat.xOrigine = parametres.xOrigine;
+    resultat.yOrigine = parametres.yOrigine;
     parametres = std::move(resultat);
 }
 
@@ -140,7 +152,11 @@ ParametresOsd LireConfiguration(const std::filesystem::path& fichier, Parametres
 }
 
 std::string OctetsConfiguration(const ParametresOsd& parametres) {
-    return EcrireFichierValeurs(ValeursParametres(parametres), "Configuration Kalvix");
+    std::vector<ValeurStockee> valeurs = ValeursParametres(parametres);
+    std::erase_if(valeurs, [](const ValeurStockee& valeur) {
+        return valeur.nom == "X_origine" || valeur.nom == "Y_origine";
+    });
+    return EcrireFichierValeurs(valeurs, "Configuration Kalvix");
 }
 
 void EnregistrerConfiguration(EcrivainFichier& ecrivain, const std::filesystem::path& fichier,

@@ -8,14 +8,15 @@
 //   KALVIX-MAGASIN 1
 //   ; Configuration Kalvix
 //   "Auteur"="Equipe Kalvix"
-//   "X_origine"=entier:334
+//   "Position_verticale"=entier:40
 //   ...
 //   "Message_6"="MESSAGE 6 *"
 //
 // Opening applies the load rules of the stored settings: values out of range
-// are ignored, texts are cut to their limits, the origin is kept inside the
-// screen. Unlike the store, a configuration file with any damaged line is
-// refused whole: nothing of it is applied.
+// are ignored, texts are cut to their limits. A configuration holds no window
+// place: X_origine and Y_origine, which older files hold, are accepted and
+// ignored, and a save writes neither. Unlike the store, a configuration file with any damaged line
+// is refused whole: nothing of it is applied.
 
 #include <cstdint>
 #include <filesystem>

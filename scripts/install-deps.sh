@@ -11,6 +11,7 @@ packages=(
     xvfb xauth fonts-dejavu-core fonts-liberation
     qt6-translations-l10n openbox xdotool x11-utils
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
+    shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -3,11 +3,14 @@
 #   - build-paquet/: the program built with Debian's hardening flags, /usr prefix;
 #   - cpack -G DEB (dependencies found by dpkg-shlibdeps), then lintian;
 #   - an install into a temporary DESTDIR: desktop-file-validate,
-#     appstreamcli validate, the installed command line (bin/kalvix) run
+#     appstreamcli validate, the MIME type of configuration files
+#     (update-mime-database into the DESTDIR, then gio asked the type of a
+#     sample by its name and by its contents), the installed command line (bin/kalvix) run
 #     without any display and checked to need none of the window's
 #     libraries, and the installed program started (offscreen) from a foreign
 #     folder, which must become the window program (libexec/kalvix) and find
-#     its help and its example asm.bat.
+#     its help and its example asm.bat, then started as a file manager
+#     starts it on a *.kalvix file (the entry's %f), which must open that file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$(pwd)
@@ -53,6 +56,22 @@ desktop-file-validate "$destdir"/usr/share/applications/org.example.Kalvix.deskt
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$destdir"/usr/share/metainfo/org.example.Kalvix.metainfo.xml
 
+echo "== type MIME des fichiers de configuration"
+grep -qx 'MimeType=application/x-kalvix;' "$destdir"/usr/share/applications/org.example.Kalvix.desktop ||
+    { echo "ÉCHEC : l'entrée du menu ne nomme pas application/x-kalvix"; exit 1; }
+update-mime-database "$destdir/usr/share/mime"
+printf 'KALVIX-MAGASIN 1\n"Message_1"="ESSAI"\n' >"$etranger/club.kalvix"
+cp "$etranger/club.kalvix" "$etranger/sans-extension"
+for echantillon in club.kalvix sans-extension; do
+    type=$(XDG_DATA_HOME="$etranger/donnees" XDG_DATA_DIRS="$destdir/usr/share:/usr/share" \
+        gio info -a standard::content-type "$etranger/$echantillon" |
+        sed -n 's/^ *standard::content-type: //p')
+    echo "$echantillon : $type"
+    [ "$type" = application/x-kalvix ] ||
+        { echo "ÉCHEC : $echantillon n'est pas reconnu comme application/x-kalvix"; exit 1; }
+done
+rm "$etranger/sans-extension"
+
 echo "== la ligne de commande installée, sans affichage et sans les bibliothèques de la fenêtre"
 ligne="$destdir/usr/bin/kalvix"
 fenetre="$destdir/usr/libexec/kalvix/kalvix-fenetre"
@@ -80,6 +99,8 @@ echo "Exec=$commande"
 read -r -a arguments <<<"$commande"
 [ "${arguments[0]}" = /usr/libexec/kalvix/kalvix-fenetre ] ||
     { echo "ÉCHEC : Exec ne lance pas la fenêtre de kalvix"; exit 1; }
+[ "${arguments[-1]}" = %f ] || { echo "ÉCHEC : Exec ne prend pas de fichier (%f)"; exit 1; }
+unset 'arguments[-1]'  # the menu gives no file: %f stands for nothing
 sortie=$(cd "$etranger" && HOME="$etranger" XDG_CONFIG_HOME="$etranger/config" \
     QT_QPA_PLATFORM=offscreen KALVIX_QUITTER_APRES_AFFICHAGE=1 \
     "$destdir${arguments[0]}" "${arguments[@]:1}")
@@ -88,4 +109,11 @@ grep -qx "aide: $destdir/usr/share/kalvix/kalvix.hlp" <<<"$sortie" ||
     { echo "ÉCHEC : le programme installé ne trouve pas son aide"; exit 1; }
 cmp "$etranger/Kalvix/asm.bat" "$racine/examples/asm.bat" ||
     { echo "ÉCHEC : ~/Kalvix/asm.bat n'a pas été copié de l'exemple installé"; exit 1; }
+echo "== le programme installé, lancé comme un gestionnaire de fichiers l'ouvre sur club.kalvix"
+sortie=$(cd / && HOME="$etranger" XDG_CONFIG_HOME="$etranger/config" \
+    QT_QPA_PLATFORM=offscreen KALVIX_QUITTER_APRES_AFFICHAGE=1 \
+    "$destdir${arguments[0]}" "${arguments[@]:1}" "$etranger/club.kalvix")
+echo "$sortie"
+grep -qx "configuration: $etranger/club.kalvix" <<<"$sortie" ||
+    { echo "ÉCHEC : le fichier donné par le gestionnaire de fichiers n'est pas ouvert"; exit 1; }
 echo "paquet : $paquet"

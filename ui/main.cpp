@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "generator/SignauxArret.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/ArretSurSignal.h"
+#include "ui/commun/BoiteErreur.h"
 #include "ui/commun/DossierTravailQt.h"
 #include "ui/commun/TraductionsQt.h"
 #include "ui/commun/Windows1252.h"
@@ -25,13 +26,15 @@ namespace {
 
 // With KALVIX_QUITTER_APRES_AFFICHAGE set, the program prints the time from
 // the start of main to the first painting of the main window, then the help
-// file it would open, then the time at which the event loop is first free to
-// take the user's input (everything the first painting asked for done), and
-// quits, without saving: used to measure the start-up and to check an
-// installed program.
+// file it would open, the configuration file open in the window, the
+// window's outer place and size and the screen's size (logical pixels), then
+// the time at which the event loop is first free to take the user's input
+// (everything the first painting asked for done), and quits, without saving:
+// used to measure the start-up and to check an installed program.
 class QuitterApresAffichage : public QObject {
   public:
-    explicit QuitterApresAffichage(const QElapsedTimer& chrono) : chrono_(chrono) {}
+    QuitterApresAffichage(const QElapsedTimer& chrono, const kalvix::TForm1& fenetre)
+        : chrono_(chrono), fenetre_(fenetre) {}
 
   protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
@@ -39,6 +42,12 @@ class QuitterApresAffichage : public QObject {
             fait_ = true;
             std::printf("premier affichage: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
             std::printf("aide: %s\n", kalvix::CheminFichierAide().c_str());
+            std::printf("configuration: %s\n", fenetre_.Courante().Fichier().c_str());
+            const QRect cadre = fenetre_.frameGeometry();
+            const QSize ecran = fenetre_.screen()->geometry().size();
+            std::printf("fenetre: %d %d %d %d\n", cadre.x(), cadre.y(), cadre.width(),
+                        cadre.height());
+            std::printf("ecran: %d %d\n", ecran.width(), ecran.height());
             std::fflush(stdout);
             // Queued twice: after whatever the painting itself queued.
             QTimer::singleShot(0, this, [this] {
@@ -54,6 +63,7 @@ class QuitterApresAffichage : public QObject {
 
   private:
     const QElapsedTimer& chrono_;
+    const kalvix::TForm1& fenetre_;
     bool fait_ = false;
 };
 
@@ -90,15 +100,19 @@ int main(int argc, char** argv) {
                          Qt::QueuedConnection);
         // SIGTERM, SIGHUP and Ctrl+C close the window as its close box does.
         new kalvix::ArretSurSignal(&fenetre);
-        QuitterApresAffichage mesure(chrono);
+        QuitterApresAffichage mesure(chrono, fenetre);
         if (qEnvironmentVariableIsSet("KALVIX_QUITTER_APRES_AFFICHAGE")) {
             fenetre.installEventFilter(&mesure);
         }
+        // A file given on the command line (by a file manager): opened as
+        // "Ouvrir une configuration..." opens it, errors included.
+        if (!ligneCommande.configuration.empty())
+            fenetre.OuvrirConfiguration(ligneCommande.configuration);
         fenetre.show();
         QApplication::exec();
     } catch (const std::exception& erreur) {
-        QMessageBox::critical(nullptr, kalvix::TitreApplication(),
-                              kalvix::DepuisWindows1252(erreur.what()));
+        kalvix::AfficherBoiteErreur(nullptr, kalvix::TitreApplication(),
+                                    kalvix::DepuisWindows1252(erreur.what()));
     }
     return 0;
 }

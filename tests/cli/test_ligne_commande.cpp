@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,7 +79,9 @@ TEST(AnalyserArguments, ReconnaitLesOptionsEtRefuseLeReste) {
         {{"--version"}, Action::Version, "", ".", false, ""},
         {{"--inconnue"}, Action::Erreur, "", ".", false, "option inconnue : --inconnue"},
         {{"-platform", "xcb"}, Action::Erreur, "", ".", false, "option inconnue : -platform"},
-        {{"club.kalvix"}, Action::Erreur, "", ".", false, "argument inattendu : club.kalvix"},
+        {{"a.kalvix", "b.kalvix"}, Action::Erreur, "", ".", false, "argument inattendu : b.kalvix"},
+        {{"--source", "a", "b.kalvix"}, Action::Erreur, "", ".", false, "inattendu : b.kalvix"},
+        {{"b.kalvix", "--aide"}, Action::Erreur, "", ".", false, "inattendu : b.kalvix"},
         {{"--g\xC3\xA9n\xC3\xA9rer"},
          Action::Erreur,
          "",
@@ -105,6 +108,15 @@ TEST(AnalyserArguments, ReconnaitLesOptionsEtRefuseLeReste) {
         EXPECT_EQ(commande.dossier, fs::path(c.dossier)) << nom;
         EXPECT_EQ(commande.depuisMenu, c.depuisMenu) << nom;
     }
+    // A file alone is the one the window opens (a file manager's request).
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"club.kalvix"},
+          std::vector<std::string>{"--depuis-menu", "club.kalvix"},
+          std::vector<std::string>{"club.kalvix", "--depuis-menu"}}) {
+        const CommandeKalvix commande = AnalyserArguments(arguments);
+        EXPECT_EQ(commande.action, Action::Fenetre) << commande.erreur;
+        EXPECT_EQ(commande.configuration, fs::path("club.kalvix"));
+    }
 }
 
 TEST(LigneCommande, AideVersionEtUsageEnFrancais) {
@@ -118,7 +130,8 @@ TEST(LigneCommande, AideVersionEtUsageEnFrancais) {
 
     const Issue version = Lancer({"--version"});
     EXPECT_EQ(version.statut, 0);
-    EXPECT_EQ(version.sortie, "kalvix 1.0 (janvier 2005)\n");
+    EXPECT_TRUE(version.sortie.starts_with("kalvix 1.0 (janvier 2005)\n")) << version.sortie;
+    EXPECT_NE(version.sortie.find("GPL-3.0-or-later"), std::string::npos);
 
     const Issue inconnue = Lancer({"--generate", "a.kalvix"});
     EXPECT_EQ(inconnue.statut, 2);
@@ -220,17 +233,57 @@ TEST_F(Generer, SansNouveauHexSortEnUnEtRetireLAncien) {
     EXPECT_TRUE(LireFichier(dossier_ / "Kalvix.ASM") == GenererSource(test::ParametresEssai()));
 }
 
+// The last line on standard error says which step failed, and how.
+TEST_F(Generer, SansNouveauHexDitQuelleEtapeAEchoue) {
+    struct Cas {
+        const char* script;  // nullptr: no asm.bat
+        std::string ligne;
+    };
+    const std::string debut = "kalvix : pas de nouveau Kalvix.HEX : ";
+    const Cas cas[] = {
+        {nullptr, debut + "il n'y a pas de fichier asm.bat dans le dossier\n"},
+        {"exit 3\n", debut + "asm.bat s'est termin\xC3\xA9 en \xC3\xA9"
+                             "chec (code de sortie 3)\n"},
+        {"kill -9 $$\n",
+         debut + "asm.bat a \xC3\xA9t\xC3\xA9 tu\xC3\xA9 par le signal 9 (SIGKILL)\n"},
+        {"touch Kalvix.hex\n", debut +
+                                   "asm.bat s'est termin\xC3\xA9 sans erreur (code de sortie 0) "
+                                   "mais n'a pas \xC3\xA9"
+                                   "crit Kalvix.HEX\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        fs::remove(dossier_ / "asm.bat");
+        if (c.script != nullptr) EcrireFichier(dossier_ / "asm.bat", c.script);
+        const Issue issue = Lancer({"--generer", (dossier_ / "club.kalvix").string(), "--dossier",
+                                    dossier_.Chemin().string()});
+        EXPECT_EQ(issue.statut, 1);
+        EXPECT_EQ(issue.erreurs, c.ligne);
+    }
+    fs::remove(dossier_ / "asm.bat");
+    fs::remove(dossier_ / "Kalvix.ASM");
+    fs::create_directory(dossier_ / "Kalvix.ASM");
+    const Issue ecriture = Lancer({"--generer", (dossier_ / "club.kalvix").string(), "--dossier",
+                                   dossier_.Chemin().string()});
+    EXPECT_TRUE(ecriture.erreurs.ends_with(debut +
+                                           "Kalvix.ASM n'a pas pu \xC3\xAAtre \xC3\xA9"
+                                           "crit, "
+                                           "asm.bat n'a pas \xC3\xA9t\xC3\xA9 lanc\xC3\xA9\n"))
+        << ecriture.erreurs;
+}
+
 TEST_F(Generer, SourceImpossibleAEcrireSortEnUnAvecLAvertissement) {
     fs::create_directory(dossier_ / "Kalvix.ASM");  // even root cannot open a folder as a file
     EcrireFichier(dossier_ / "asm.bat", "touch Kalvix.HEX\n");
     const Issue issue = Lancer({"--generer", (dossier_ / "club.kalvix").string(), "--dossier",
                                 dossier_.Chemin().string()});
     EXPECT_EQ(issue.statut, 1);
-    EXPECT_EQ(issue.erreurs,
-              "Erreur de cr\xC3\xA9"
-              "ation du fichier ASM : Impossible de cr\xC3\xA9"
-              "er le "
-              "fichier ASM ; disque plein ou verrouill\xC3\xA9 ?\n");
+    EXPECT_TRUE(
+        issue.erreurs.starts_with("Erreur de cr\xC3\xA9"
+                                  "ation du fichier ASM : Impossible de cr\xC3\xA9"
+                                  "er le "
+                                  "fichier ASM ; disque plein ou verrouill\xC3\xA9 ?\n"))
+        << issue.erreurs;
     EXPECT_FALSE(fs::exists(dossier_ / "Kalvix.HEX"));
 }
 
@@ -406,6 +459,75 @@ TEST(ProgrammeSansAffichage, DepuisMenuOuvreLaFenetreCommeAujourdHui) {
     EXPECT_TRUE(issue.sortie.starts_with("premier affichage: ")) << issue.sortie;
     // It worked in the user's Kalvix folder ($HOME/Kalvix), made for it.
     EXPECT_TRUE(fs::is_directory(dossier / "config" / "Kalvix"));
+}
+
+// What a file manager runs: the window opens with that file, named from the
+// folder it was given in even though the menu's option changes folders.
+TEST(ProgrammeSansAffichage, UnFichierDonneOuvreLaFenetreSurLui) {
+    DossierTemporaire dossier;
+    EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(test::ParametresEssai()));
+    const Issue issue =
+        LancerProgramme(dossier, {"--depuis-menu", "club.kalvix"},
+                        {"QT_QPA_PLATFORM=offscreen", "KALVIX_QUITTER_APRES_AFFICHAGE=1"});
+    EXPECT_EQ(issue.statut, 0) << issue.erreurs;
+    EXPECT_NE(issue.sortie.find("\nconfiguration: " + (dossier / "club.kalvix").string() + "\n"),
+              std::string::npos)
+        << issue.sortie;
+}
+
+// The numbers that follow `etiquette` in what the program printed.
+std::vector<int> Nombres(const std::string& sortie, const std::string& etiquette) {
+    std::vector<int> nombres;
+    const std::size_t place = sortie.find("\n" + etiquette);
+    if (place == std::string::npos) return nombres;
+    std::istringstream ligne(sortie.substr(place + 1 + etiquette.size()));
+    int n = 0;
+    for (std::string mot; ligne >> mot && nombres.size() < 4;) {
+        if (std::sscanf(mot.c_str(), "%d", &n) != 1) break;
+        nombres.push_back(n);
+    }
+    return nombres;
+}
+
+// A screen of 1920 x 1080 pixels (frameless windows: the frame, once a
+// window manager gives one, is brought back as the centring does), scaled by
+// 2 or not, and an origin stored
+// at normal density near its bottom-right corner: scaled, the whole frame
+// is brought onto the screen; at normal density the stored settings' own
+// rule holds (40 pixels left on the screen).
+TEST(ProgrammeSansAffichage, SurUnEcranMisALEchelleLaFenetreTientEntiere) {
+    DossierTemporaire dossier;
+    EcrireFichier(dossier / "ecran.json",
+                  "{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"E\", \"x\": 0, "
+                  "\"y\": 0, \"width\": 1920, "
+                  "\"height\": 1080, \"logicalDpi\": 96, \"logicalBase\": 96, \"dpr\": 1}]}\n");
+    fs::create_directories(dossier / "config" / "Tevrane" / "Kalvix");
+    const std::string plateforme =
+        "QT_QPA_PLATFORM=offscreen:configfile=" + (dossier / "ecran.json").string();
+    for (const char* echelle : {"1", "2"}) {
+        SCOPED_TRACE(echelle);
+        EcrireFichier(dossier / "config" / "Tevrane" / "Kalvix" / "valeurs.txt",
+                      "KALVIX-MAGASIN 1\n\"X_origine\"=entier:1200\n\"Y_origine\"=entier:900\n");
+        const Issue issue = LancerProgramme(dossier, {},
+                                            {plateforme, std::string("QT_SCALE_FACTOR=") + echelle,
+                                             "KALVIX_QUITTER_APRES_AFFICHAGE=1"});
+        ASSERT_EQ(issue.statut, 0) << issue.erreurs;
+        const std::vector<int> fenetre = Nombres(issue.sortie, "fenetre: ");
+        const std::vector<int> ecran = Nombres(issue.sortie, "ecran: ");
+        ASSERT_EQ(fenetre.size(), 4u) << issue.sortie;
+        ASSERT_EQ(ecran.size(), 2u) << issue.sortie;
+        if (echelle == std::string("1")) {
+            EXPECT_EQ(ecran, (std::vector<int>{1920, 1080}));
+            EXPECT_EQ(fenetre[0], 1200);
+            EXPECT_EQ(fenetre[1], 900);
+            continue;
+        }
+        EXPECT_EQ(ecran, (std::vector<int>{960, 540}));
+        EXPECT_GE(fenetre[0], 0);
+        EXPECT_GE(fenetre[1], 0);
+        EXPECT_LE(fenetre[0] + fenetre[2], ecran[0]) << issue.sortie;
+        EXPECT_LE(fenetre[1] + fenetre[3], ecran[1]) << issue.sortie;
+    }
 }
 #endif
 #endif

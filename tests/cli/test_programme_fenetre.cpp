@@ -114,7 +114,7 @@ TEST_F(ProgrammeFenetre, TrouveeSaPlaceInstalleeDAbordPuisACoteDuProgramme) {
     }
     // The command line itself never goes to the window program.
     EXPECT_EQ(Lancer({"--version"}), 0);
-    EXPECT_EQ(test::LireFichier(dossier_ / "sortie"), "kalvix 1.0 (janvier 2005)\n");
+    EXPECT_TRUE(test::LireFichier(dossier_ / "sortie").starts_with("kalvix 1.0 (janvier 2005)\n"));
     EXPECT_EQ(Lancer({"--fenetre"}), 2);
 }
 

@@ -31,19 +31,29 @@ TEST(FichierConfiguration, MemesValeursQuUneSauvegardeEtMemeRecordQuUnChargement
     }
     const std::string stocke = LireFichier(dossier / "Tevrane" / "Kalvix" / "valeurs.txt");
     EXPECT_EQ(LireFichierValeurs(stocke).valeurs, ValeursParametres(parametres));
-    EXPECT_EQ(LireFichierValeurs(OctetsConfiguration(parametres)).valeurs,
-              ValeursParametres(parametres));
+    // A configuration holds no window place.
+    std::vector<ValeurStockee> sansOrigine = ValeursParametres(parametres);
+    std::erase_if(sansOrigine, [](const ValeurStockee& v) {
+        return v.nom == "X_origine" || v.nom == "Y_origine";
+    });
+    EXPECT_EQ(LireFichierValeurs(OctetsConfiguration(parametres)).valeurs, sansOrigine);
 
-    // The store's own file opens as a configuration, with the load's result.
+    // The store's own file opens as a configuration, with the load's result,
+    // its origin read and left aside.
     ParametresOsd charge;
     {
         MagasinFichiers magasin(dossier.Chemin());
         ChargerParametres(magasin, charge, 1024, 768);
     }
-    const ParametresOsd ouvert = LireConfiguration(dossier / "Tevrane" / "Kalvix" / "valeurs.txt",
-                                                   ParametresOsd{}, 1024, 768);
-    EXPECT_EQ(ouvert, charge);
-    EXPECT_EQ(ouvert, parametres);
+    ParametresOsd depart;
+    depart.xOrigine = 7;
+    depart.yOrigine = 9;
+    const ParametresOsd ouvert =
+        LireConfiguration(dossier / "Tevrane" / "Kalvix" / "valeurs.txt", depart, 1024, 768);
+    EXPECT_EQ(test::AvecOrigine(charge, ouvert), ouvert);
+    EXPECT_EQ(test::AvecOrigine(parametres, ouvert), ouvert);
+    EXPECT_EQ(ouvert.xOrigine, 7);
+    EXPECT_EQ(ouvert.yOrigine, 9);
 }
 
 TEST(FichierConfiguration, EnregistrementInterrompuLaisseLAncienFichier) {

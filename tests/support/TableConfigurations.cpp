@@ -148,6 +148,16 @@ std::vector<CasConfiguration> TableConfigurations() {
         attendu.messages[3] = "";
         table.push_back(Ouvert("texte vide", kEntete + "\"Message_4\"=\"\"\n", attendu));
     }
+    {
+        // Files of earlier versions hold the window's place: read, and left aside.
+        ParametresOsd attendu = premier;
+        attendu.hauteur = 5;
+        table.push_back(Ouvert("avec origine",
+                               kEntete + "\"X_origine\"=entier:-50\n\"Y_origine\"=entier:5000\n"
+                                         "\"Hauteur_lettres\"=entier:5\n",
+                               attendu));
+        table.push_back(Ouvert("origine seule", kEntete + "\"X_origine\"=entier:300\n", premier));
+    }
 
     table.push_back(Refuse("valeur endommagee",
                            kEntete + "; ok\n\"Position_verticale\"=entier:50\n"
@@ -155,17 +165,18 @@ std::vector<CasConfiguration> TableConfigurations() {
                            {", ligne 4 : ", "Hauteur_lettres", "chiffres attendus"}));
     table.push_back(Refuse("type incorrect",
                            kEntete + "\"Message_1\"=\"OK\"\n\"Position_verticale\"=\"12\"\n",
-                           {", ligne 3 : ", "Position_verticale", "type incorrect"}));
-    table.push_back(Refuse("texte au lieu d'entier inverse",
-                           kEntete + "\"Message_defilant\"=entier:5\n",
-                           {", ligne 2 : ", "Message_defilant", "type incorrect"}));
+                           {", ligne 3 : Position_verticale doit \xEAtre un nombre entier"}));
+    table.push_back(
+        Refuse("texte au lieu d'entier inverse", kEntete + "\"Message_defilant\"=entier:5\n",
+               {", ligne 2 : Message_defilant doit \xEAtre un texte entre guillemets"}));
     table.push_back(Refuse("guillemet manquant", kEntete + "\"Message_1\"=\"OK\n",
                            {", ligne 2 : ", "guillemet fermant manquant"}));
     table.push_back(Refuse("valeur en double",
                            kEntete + "\"Message_1\"=\"A\"\n\"Message_1\"=\"B\"\n",
                            {", ligne 3 : ", "ligne 2"}));
-    table.push_back(Refuse("fichier etranger", "[Desktop Entry]\nName=Kalvix\n",
-                           {", ligne 1 : ", "KALVIX-MAGASIN 1"}));
+    table.push_back(Refuse(
+        "fichier etranger", "[Desktop Entry]\nName=Kalvix\n",
+        {", ligne 1 : ce n'est pas un fichier de configuration Kalvix", "KALVIX-MAGASIN 1"}));
     table.push_back(
         Refuse("image PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), {", ligne 1 : "}));
     table.push_back(Refuse("version inconnue", "KALVIX-MAGASIN 2\n\"Message_1\"=\"A\"\n",

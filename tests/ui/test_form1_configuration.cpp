@@ -115,20 +115,21 @@ TEST(Configuration, ChaqueFichierDeLaTableParLaFenetre) {
     }
 }
 
-TEST(Configuration, LOrigineResteDansLEcranEtSansOrigineLaFenetreNeBougePas) {
+// A configuration is not a window position: an origin in the file (older
+// versions wrote one) leaves the window where it is.
+TEST(Configuration, UneConfigurationNeDeplacePasLaFenetre) {
     test::MagasinTemporaire magasin;
     test::DossierTemporaire dossier;
-    const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
     TForm1 fenetre;
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
 
+    fenetre.move(30, 40);
     EcrireFichier(dossier / "loin.kalvix",
                   "KALVIX-MAGASIN 1\n\"X_origine\"=entier:-50\n\"Y_origine\"=entier:5000\n");
     ASSERT_TRUE(fenetre.OuvrirConfiguration(dossier / "loin.kalvix"));
-    EXPECT_EQ(fenetre.pos(), QPoint(0, ecran.height() - 40));
+    EXPECT_EQ(fenetre.pos(), QPoint(30, 40));
 
-    fenetre.move(30, 40);
     EcrireFichier(dossier / "messages.kalvix", "KALVIX-MAGASIN 1\n\"Message_1\"=\"abc\"\n");
     ASSERT_TRUE(fenetre.OuvrirConfiguration(dossier / "messages.kalvix"));
     EXPECT_EQ(fenetre.pos(), QPoint(30, 40));
@@ -145,9 +146,8 @@ TEST(Configuration, LOrigineResteDansLEcranEtSansOrigineLaFenetreNeBougePas) {
     });
     EXPECT_FALSE(fenetre.OuvrirConfiguration(dossier / "abîmé.kalvix"));
     EXPECT_TRUE(capture.Faite());
-    EXPECT_TRUE(
-        texte.contains(QStringLiteral("abîmé.kalvix', ligne 3 : valeur 'Hauteur_lettres' "
-                                      ": type incorrect (entier attendu, chaîne trouvée)")))
+    EXPECT_TRUE(texte.contains(
+        QStringLiteral("abîmé.kalvix', ligne 3 : Hauteur_lettres doit être un nombre entier")))
         << texte.toStdString();
 }
 
@@ -196,7 +196,9 @@ TEST(Configuration, AllerRetourFenetreFichierFenetreEtMemeSourceQueLaLigneDeComm
         EXPECT_TRUE(reponse.Faite());
         EXPECT_EQ(reponse.titre, QStringLiteral("Ouvrir une configuration"));
     }
-    EXPECT_EQ(seconde.Parametres(), enregistre);
+    // The file holds no window place: the second window stays where it is.
+    EXPECT_EQ(test::AvecOrigine(seconde.Parametres(), enregistre), enregistre);
+    EXPECT_EQ(LireFichier(fichier).find("origine"), std::string::npos);
     EXPECT_EQ(Controle<QComboBox>(seconde, "ComboBoxAff")->currentIndex(), 4);
 
     test::DossierTemporaire travail;
@@ -365,9 +367,12 @@ TEST(Configuration, MenuAvecRaccourcis) {
     TForm1 fenetre;
     std::unique_ptr<QMenu> menu(fenetre.CreerMenuFenetre());
     const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 6);
+    ASSERT_EQ(actions.size(), 8);
     EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_EQ(actions[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Configurations récentes"));
+    EXPECT_EQ(actions[4]->text(), QStringLiteral("Enregistrer la configuration"));
+    EXPECT_EQ(actions[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(actions[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     menu->adjustSize();
     menu->grab().save(test::DossierCaptures() + QStringLiteral("/menu-fenetre.png"));
 }

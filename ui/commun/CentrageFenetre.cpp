@@ -18,9 +18,10 @@ constexpr int kPeriodeMs = 20;
 constexpr int kDelaiCadreMs = 2000;
 constexpr int kDelaiAffichageMs = 10000;
 
-}  // namespace
-
-void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero) {
+// Runs `placer` with the frame's outer size and the display's rectangle once
+// `fenetre` is framed; `placer` returns the frame's new top-left corner.
+template <typename Placer>
+void PlacerQuandEncadree(QWidget* fenetre, Placer placer) {
     struct Suivi {
         QElapsedTimer depuisAppel;
         QElapsedTimer depuisAffichage;
@@ -47,19 +48,33 @@ void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero) {
         if (fini) return;
         if (fenetreQt->framePosition() != depart && fenetreQt->position() != depart) return;
         const QMargins cadre = fenetreQt->frameMargins();
-        const QRect zone = ecran->geometry();
-        const int largeur = fenetreQt->width() + cadre.left() + cadre.right();
-        const int hauteur = fenetreQt->height() + cadre.top() + cadre.bottom();
-        int x = (zone.width() - largeur) / 2;
-        int y = (zone.height() - hauteur) / 2;
+        const QSize taille(fenetreQt->width() + cadre.left() + cadre.right(),
+                           fenetreQt->height() + cadre.top() + cadre.bottom());
+        const QPoint place = placer(fenetreQt->framePosition(), taille, ecran->geometry());
+        if (fenetreQt->framePosition() != place) fenetreQt->setFramePosition(place);
+    });
+    sonde->start(kPeriodeMs);
+}
+
+}  // namespace
+
+void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero) {
+    PlacerQuandEncadree(fenetre, [auMoinsZero](QPoint, QSize taille, QRect zone) {
+        int x = (zone.width() - taille.width()) / 2;
+        int y = (zone.height() - taille.height()) / 2;
         if (auMoinsZero) {
             x = qMax(0, x);
             y = qMax(0, y);
         }
-        const QPoint place(zone.x() + x, zone.y() + y);
-        if (fenetreQt->framePosition() != place) fenetreQt->setFramePosition(place);
+        return QPoint(zone.x() + x, zone.y() + y);
     });
-    sonde->start(kPeriodeMs);
+}
+
+void GarderCadreQuandEncadree(QWidget* fenetre) {
+    PlacerQuandEncadree(fenetre, [](QPoint place, QSize taille, QRect zone) {
+        return QPoint(qMax(zone.x(), qMin(place.x(), zone.right() + 1 - taille.width())),
+                      qMax(zone.y(), qMin(place.y(), zone.bottom() + 1 - taille.height())));
+    });
 }
 
 }  // namespace kalvix

@@ -1,9 +1,10 @@
 #pragma once
-// Centring a window on the primary display with its outer size, frame and
+// Placing a window on the primary display with its outer size, frame and
 // title bar included. Before a window is shown Qt knows only its inner size;
 // the window manager tells the frame once it has framed the window. So the
 // window is placed first with what is known, then moved once, as soon as its
-// frame is known, to the place that centres the whole frame.
+// frame is known, to the place that puts the whole frame where it belongs:
+// centred, or inside the display.
 
 class QWidget;
 
@@ -15,5 +16,10 @@ namespace kalvix {
 // Without a frame (no window manager), or when the window has been moved
 // meanwhile, nothing more happens.
 void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero);
+
+// The same watch; once the frame is known, a frame that goes past the right
+// or bottom edge of the display is brought back (never past the left or top
+// edge).
+void GarderCadreQuandEncadree(QWidget* fenetre);
 
 }  // namespace kalvix

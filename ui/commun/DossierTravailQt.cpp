@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -15,6 +14,7 @@
 
 #include "config/CheminLisible.h"
 #include "config/DossierTravail.h"
+#include "ui/commun/BoiteErreur.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/principale/TForm1.h"
 
@@ -41,7 +41,7 @@ void EntrerDossierKalvix() {
                                      ".");
         }
     } catch (const std::exception& echec) {
-        QMessageBox::critical(nullptr, TitreApplication(), DepuisWindows1252(echec.what()));
+        AfficherBoiteErreur(nullptr, TitreApplication(), DepuisWindows1252(echec.what()));
     }
 }
 

@@ -1,8 +1,12 @@
 #include "ui/console/ConsoleAssemblage.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -13,6 +17,7 @@
 #include <algorithm>
 #include <string>
 
+#include "generator/ScriptWindows.h"
 #include "ui/commun/Ressources.h"
 
 namespace kalvix {
@@ -23,7 +28,21 @@ namespace {
 // four times what the last drawing cost: the windows keep most of the time.
 constexpr int kPeriodeDessinMs = 50;
 
+bool fermerApresSucces = true;
+
 }  // namespace
+
+bool ConsoleAssemblage::FermerApresSucces() { return fermerApresSucces; }
+void ConsoleAssemblage::FixerFermerApresSucces(bool fermer) { fermerApresSucces = fermer; }
+
+QString ConsoleAssemblage::TexteScriptWindows() {
+    // Lines of the console's 80 columns.
+    return QStringLiteral(
+        "Les lignes « not found » ci-dessus viennent d'un fichier de commandes Windows :\n"
+        "asm.bat est exécuté ici par /bin/sh, l'interpréteur de commandes de Linux.\n"
+        "Écrivez-le pour /bin/sh : voyez l'exemple d'asm.bat dans le README de Kalvix\n"
+        "(section « Assembling: asm.bat »), qui assemble avec gpasm.");
+}
 
 ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ConsoleAssemblage"));
@@ -59,10 +78,33 @@ ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Wind
     BoutonArreter->setEnabled(false);
     connect(BoutonArreter, &QPushButton::clicked, this, [this] { DemanderArret(); });
 
+    CaseFermerApresSucces = new QCheckBox(QStringLiteral("Fermer après un &succès"), this);
+    CaseFermerApresSucces->setObjectName(QStringLiteral("CaseFermerApresSucces"));
+    CaseFermerApresSucces->setChecked(FermerApresSucces());
+    CaseFermerApresSucces->setToolTip(
+        QStringLiteral("Ferme cette fenêtre quand asm.bat a produit Kalvix.HEX"));
+    connect(CaseFermerApresSucces, &QCheckBox::toggled, this,
+            [](bool fermer) { FixerFermerApresSucces(fermer); });
+
+    BoutonCopier = new QPushButton(QStringLiteral("&Copier"), this);
+    BoutonCopier->setObjectName(QStringLiteral("BoutonCopier"));
+    BoutonCopier->setToolTip(QStringLiteral("Copie tout le texte dans le presse-papier"));
+    connect(BoutonCopier, &QPushButton::clicked, this, [this] { Copier(); });
+
+    BoutonFermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
+    connect(BoutonFermer, &QPushButton::clicked, this, [this] { close(); });
+
+    for (QPushButton* bouton : {BoutonArreter, BoutonCopier, BoutonFermer})
+        bouton->setAutoDefault(false);
+
     auto* boutons = new QHBoxLayout;
     boutons->setContentsMargins(6, 4, 6, 6);
+    boutons->addWidget(CaseFermerApresSucces);
     boutons->addStretch();
+    boutons->addWidget(BoutonCopier);
     boutons->addWidget(BoutonArreter);
+    boutons->addWidget(BoutonFermer);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -166,8 +208,17 @@ void ConsoleAssemblage::Terminer(bool hexProduit, bool demarre, int statut, bool
     Dessiner();
     enCours_ = false;
     BoutonArreter->setEnabled(false);
+    const bool scriptWindows = SortieDeScriptWindows(queue_.Corps());
     if (hexProduit && !arrete) {
-        close();
+        if (FermerApresSucces()) {
+            close();
+            return;
+        }
+        // Kept open: the warnings of a successful run can be read.
+        QString fin = QStringLiteral("\nasm.bat a produit un nouveau fichier 'Kalvix.HEX'.");
+        if (scriptWindows) fin += QStringLiteral("\n") + TexteScriptWindows();
+        AjouterLigne(fin);
+        if (isVisible()) raise();
         return;
     }
     QString fin;
@@ -181,6 +232,7 @@ void ConsoleAssemblage::Terminer(bool hexProduit, bool demarre, int statut, bool
         fin = QStringLiteral("asm.bat s'est terminé avec le code %1.").arg(statut);
     }
     fin += QStringLiteral("\nAucun nouveau fichier 'Kalvix.HEX' n'a été produit.");
+    if (scriptWindows) fin += QStringLiteral("\n") + TexteScriptWindows();
     AjouterLigne(QStringLiteral("\n") + fin);
     if (isVisible()) raise();
 }
@@ -197,6 +249,21 @@ void ConsoleAssemblage::closeEvent(QCloseEvent* evenement) {
     DemanderArret();
     evenement->accept();
 }
+
+void ConsoleAssemblage::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
+void ConsoleAssemblage::showEvent(QShowEvent* evenement) {
+    CaseFermerApresSucces->setChecked(FermerApresSucces());
+    QWidget::showEvent(evenement);
+}
+
+void ConsoleAssemblage::Copier() { QGuiApplication::clipboard()->setText(Texte()); }
 
 QString ConsoleAssemblage::Texte() const {
     const QString corps = Sortie->toPlainText();

@@ -6,8 +6,10 @@
 //
 // It keeps a bounded tail of the output (QueueSortie), says on its first
 // line how much was left out, and draws on a timer: a flood of output costs
-// the window a bounded share of its time. Its close box, or its "Arrêter"
-// button, stops a script under way.
+// the window a bounded share of its time. Its close box, its "Arrêter" or
+// "Fermer" button, or Escape, stops a script under way. "Copier" puts the
+// whole text on the clipboard. After a run that made Kalvix.HEX it closes by
+// itself unless "Fermer après un succès" (remembered by the program) is off.
 
 #include <QElapsedTimer>
 #include <QString>
@@ -18,6 +20,7 @@
 #include "generator/QueueSortie.h"
 #include "ui/console/DecodageSortie.h"
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,9 +51,19 @@ class ConsoleAssemblage : public QWidget {
 
     // What the window shows, the note of what was left out included.
     QString Texte() const;
+    // Puts Texte() on the clipboard.
+    void Copier();
+
+    // "Fermer après un succès", one choice for the whole program.
+    static bool FermerApresSucces();
+    static void FixerFermerApresSucces(bool fermer);
+    // The last line after the output of a Windows batch file run by /bin/sh.
+    static QString TexteScriptWindows();
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
 
   private:
     void DemanderArret();
@@ -61,6 +74,9 @@ class ConsoleAssemblage : public QWidget {
     QLabel* Omis = nullptr;
     QPlainTextEdit* Sortie = nullptr;
     QPushButton* BoutonArreter = nullptr;
+    QPushButton* BoutonCopier = nullptr;
+    QPushButton* BoutonFermer = nullptr;
+    QCheckBox* CaseFermerApresSucces = nullptr;
     QueueSortie queue_;
     QueueSortie::Marque dessine_;
     DecodeurSortie decodeur_;

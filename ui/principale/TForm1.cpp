@@ -18,6 +18,7 @@
 
 #include "config/StockageParametres.h"
 #include "ui/aide/Aide.h"
+#include "ui/commun/BoiteErreur.h"
 #include "ui/commun/CentrageFenetre.h"
 #include "ui/commun/ClavierFenetre.h"
 #include "ui/commun/MagasinUtilisateur.h"
@@ -120,8 +121,9 @@ TForm1::TForm1(QWidget* parent)
       ouvrirAide(OuvrirAide),
       bip_(std::make_unique<BipQt>()) {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral(" Configuration de l'OSD de type ") + kIndicatifConcepteur +
-                   QStringLiteral(" - par ") + kIndicatifAuteur + QStringLiteral("."));
+    titre_ = QStringLiteral(" Configuration de l'OSD de type ") + kIndicatifConcepteur +
+             QStringLiteral(" - par ") + kIndicatifAuteur + QStringLiteral(".");
+    setWindowTitle(titre_);
     setWindowIcon(IconeKalvix());
     setFixedSize(kLargeurClient, kHauteurClient);
     QFont police(QStringLiteral("Liberation Sans"));
@@ -323,12 +325,17 @@ void TForm1::FormCreate() {
         // Reported; the values read before the failure stay, and start-up goes on.
         AfficherErreur(DepuisWindows1252(erreur.what()));
     }
+    ChargerPreferencesFenetres();
+    GarderCadreDansEcran(parametres);
     AppliquerParametres(parametres);
     move(parametres.xOrigine, parametres.yOrigine);
     // Centred: once the window manager has put its frame, centre that too.
     if (QPoint(parametres.xOrigine, parametres.yOrigine) == centre)
         CentrerQuandEncadree(this, false);
+    else if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0)
+        GarderCadreQuandEncadree(this);
     ParametreChange(ComboBoxAff);
+    courante_.Depart(Parametres());
 }
 
 void TForm1::CreerFenetreSchema() {
@@ -385,8 +392,7 @@ void TForm1::AppliquerParametres(const ParametresOsd& parametres) {
 }
 
 void TForm1::AfficherErreur(const QString& texte) {
-    QMessageBox boite(QMessageBox::Critical, TitreApplication(), texte, QMessageBox::Ok, this);
-    boite.exec();
+    AfficherBoiteErreur(this, TitreApplication(), texte);
 }
 
 bool TForm1::ProposerQuitterSansEnregistrer(std::string_view erreur) {
@@ -404,6 +410,7 @@ bool TForm1::ProposerQuitterSansEnregistrer(std::string_view erreur) {
         boite.addButton(QStringLiteral("&Quitter sans enregistrer"), QMessageBox::DestructiveRole);
     boite.setDefaultButton(rester);
     boite.setEscapeButton(rester);
+    PreparerBoiteErreur(boite);
     boite.exec();
     return boite.clickedButton() == quitter;
 }
@@ -421,6 +428,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         try {
             const auto magasin = OuvrirMagasinUtilisateur();
             SauverParametres(*magasin, Parametres());
+            SauverPreferencesFenetres(*magasin);
         } catch (const ErreurMagasin& erreur) {
             // Nothing is lost: the window stays open and the user can close
             // again. Where saving cannot work in this run at all, the user

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "config/Bip.h"
+#include "config/ConfigurationCourante.h"
 #include "config/ParametresOsd.h"
 #include "preview/Apercu.h"
 #include "ui/emulation/FenetreEmulation.h"
@@ -32,6 +33,7 @@ class QTimer;
 namespace kalvix {
 
 class EditMessageQt;
+class MagasinCles;
 class PanneauCentral;
 class SurfaceApercu;
 class TForm2;
@@ -72,14 +74,23 @@ class TForm1 : public QWidget {
     // own): the emulated screen, the configuration files and the purge command.
     QMenu* CreerMenuFenetre();
 
-    // Configuration files (*.kalvix): the two commands ask for a file, then
+    // Configuration files (*.kalvix): the commands ask for a file, then
     // open or save it. Opening applies the file as the start-up applies the
-    // stored settings; a file that cannot be opened or saved is reported and
-    // changes nothing. True when done.
+    // stored settings (the window stays where it is); a file that cannot be
+    // opened or saved is reported and changes nothing. True when done. The
+    // file opened or saved last is the current one: its name is in the
+    // title, with a mark while the window holds changes not saved in it.
     void CommandeOuvrirConfiguration();
-    void CommandeEnregistrerConfiguration();
+    void CommandeEnregistrerConfiguration();  // "sous...": always asks a name
+    // Saves into the current file; without one, asks a name.
+    void CommandeEnregistrerConfigurationCourante();
     bool OuvrirConfiguration(const std::filesystem::path& fichier);
     bool EnregistrerConfiguration(const std::filesystem::path& fichier);
+    // Opens `fichier` as the commands do: unsaved changes are offered to be
+    // saved first (the user may cancel). True when the file was opened.
+    bool DemanderPuisOuvrir(const std::filesystem::path& fichier);
+    const ConfigurationCourante& Courante() const { return courante_; }
+    bool ConfigurationModifiee() const { return courante_.Modifiee(Parametres()); }
 
     // Opens the help; replaceable so that tests can watch it.
     std::function<void(QWidget*)> ouvrirAide;
@@ -116,6 +127,20 @@ class TForm1 : public QWidget {
     void FixerOrdreTabulation();
     void FormCreate();
     void CreerActionsConfiguration();
+    // The recent files and the console's choice, from and to the store.
+    void ChargerPreferencesFenetres();
+    void SauverPreferencesFenetres(MagasinCles& magasin) const;
+    // The window's own title, then the current file's name and the mark.
+    void MettreAJourTitre();
+    // Whether the window's changes may go: asks when there are any, saves
+    // them when the user says so; false when the user cancelled or the save
+    // failed. `aOuvrir` is the file about to replace them.
+    bool ConfirmerAbandon(const std::filesystem::path& aOuvrir);
+    void RemplirMenuRecentes(QMenu* menu);
+    // The save dialog, then the save; true when saved.
+    bool DemanderNomEtEnregistrer();
+    // The whole frame on the screen when the display is scaled.
+    void GarderCadreDansEcran(ParametresOsd& parametres) const;
     // The *.kalvix file a drag brings at `position`, or nothing.
     std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
     void AppliquerParametres(const ParametresOsd& parametres);
@@ -175,6 +200,9 @@ class TForm1 : public QWidget {
     QPointer<FenetreEmulation> ecranEmule_;
     QAction* actionOuvrirConfiguration_ = nullptr;
     QAction* actionEnregistrerConfiguration_ = nullptr;
+    QAction* actionEnregistrerCourante_ = nullptr;
+    QString titre_;  // the window's own title, without a file
+    ConfigurationCourante courante_;
     // Where the configuration dialogs open next, as bytes; empty: the working
     // folder.
     std::filesystem::path dossierConfigurations_;

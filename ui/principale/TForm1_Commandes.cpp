@@ -102,6 +102,8 @@ QMenu* TForm1::CreerMenuFenetre() {
                     [this] { Proteger(&TForm1::CommandeEcranEmule); });
     menu->addSeparator();
     menu->addAction(actionOuvrirConfiguration_);
+    RemplirMenuRecentes(menu);
+    menu->addAction(actionEnregistrerCourante_);
     menu->addAction(actionEnregistrerConfiguration_);
     menu->addSeparator();
     menu->addAction(QStringLiteral("P&urger le registre et quitter"), this,

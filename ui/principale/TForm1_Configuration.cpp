@@ -1,6 +1,8 @@
-// Configuration files (*.kalvix) in the main window: the two commands of its
-// menu with their shortcuts, opening a file dropped onto the window, and
-// applying an opened file as the start-up applies the stored settings.
+// Configuration files (*.kalvix) in the main window: the commands of its menu
+// with their shortcuts and the recent files, opening a file dropped onto the
+// window, applying an opened file as the start-up applies the stored
+// settings, and the current file: its name in the title, changes not yet
+// saved in it offered to be saved before another file replaces them.
 
 #include <QAction>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include "ui/commun/MagasinUtilisateur.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/principale/EditMessageQt.h"
+#include "ui/principale/QuestionModifications.h"
 #include "ui/principale/TForm1.h"
 
 namespace kalvix {
@@ -32,6 +36,16 @@ std::filesystem::path CheminFichier(const QString& nom) {
     return std::filesystem::path(QFile::encodeName(nom).toStdString());
 }
 
+QString NomAffiche(const std::filesystem::path& fichier) {
+    return QFile::decodeName(QByteArray::fromStdString(fichier.string()));
+}
+
+std::filesystem::path Absolu(const std::filesystem::path& fichier) {
+    std::error_code erreur;
+    std::filesystem::path absolu = std::filesystem::absolute(fichier, erreur);
+    return erreur ? fichier : absolu.lexically_normal();
+}
+
 }  // namespace
 
 void TForm1::CreerActionsConfiguration() {
@@ -42,6 +56,12 @@ void TForm1::CreerActionsConfiguration() {
     connect(actionOuvrirConfiguration_, &QAction::triggered, this,
             [this] { Proteger(&TForm1::CommandeOuvrirConfiguration); });
 
+    actionEnregistrerCourante_ = new QAction(QStringLiteral("Enregistrer la configuration"), this);
+    actionEnregistrerCourante_->setObjectName(QStringLiteral("ActionEnregistrerCourante"));
+    actionEnregistrerCourante_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(actionEnregistrerCourante_, &QAction::triggered, this,
+            [this] { Proteger(&TForm1::CommandeEnregistrerConfigurationCourante); });
+
     actionEnregistrerConfiguration_ =
         new QAction(QStringLiteral("Enregistrer la configuration sous..."), this);
     actionEnregistrerConfiguration_->setObjectName(
@@ -50,11 +70,39 @@ void TForm1::CreerActionsConfiguration() {
     connect(actionEnregistrerConfiguration_, &QAction::triggered, this,
             [this] { Proteger(&TForm1::CommandeEnregistrerConfiguration); });
 
-    for (QAction* action : {actionOuvrirConfiguration_, actionEnregistrerConfiguration_}) {
+    for (QAction* action : {actionOuvrirConfiguration_, actionEnregistrerCourante_,
+                            actionEnregistrerConfiguration_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
     setAcceptDrops(true);
+    connect(this, &TForm1::parametresModifies, this, &TForm1::MettreAJourTitre);
+}
+
+void TForm1::MettreAJourTitre() {
+    QString titre = titre_;
+    if (!courante_.Fichier().empty()) {
+        titre += QStringLiteral(" \u2014 ") + NomAffiche(courante_.Fichier().filename());
+        if (ConfigurationModifiee()) titre += QStringLiteral(" *");
+    }
+    if (titre != windowTitle()) setWindowTitle(titre);
+}
+
+void TForm1::RemplirMenuRecentes(QMenu* menu) {
+    QMenu* recentes = menu->addMenu(QStringLiteral("Configurations récentes"));
+    recentes->setObjectName(QStringLiteral("MenuRecentes"));
+    int numero = 0;
+    for (const std::filesystem::path& fichier : courante_.Recentes()) {
+        ++numero;
+        QAction* action = recentes->addAction(
+            QStringLiteral("&%1  %2").arg(numero).arg(
+                NomAffiche(fichier).replace(QLatin1Char('&'), QStringLiteral("&&"))),
+            this, [this, fichier] { DemanderPuisOuvrir(fichier); });
+        // A file gone since (moved, deleted, on a drive not there) is greyed.
+        std::error_code erreur;
+        action->setEnabled(std::filesystem::is_regular_file(fichier, erreur));
+    }
+    recentes->setEnabled(numero > 0);
 }
 
 void TForm1::CommandeOuvrirConfiguration() {
@@ -67,10 +115,20 @@ void TForm1::CommandeOuvrirConfiguration() {
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
     const std::filesystem::path fichier = dossier.Fichier(dialogue.selectedFiles().constFirst());
     dossierConfigurations_ = fichier.parent_path();
-    OuvrirConfiguration(fichier);
+    DemanderPuisOuvrir(fichier);
 }
 
-void TForm1::CommandeEnregistrerConfiguration() {
+void TForm1::CommandeEnregistrerConfiguration() { DemanderNomEtEnregistrer(); }
+
+void TForm1::CommandeEnregistrerConfigurationCourante() {
+    if (courante_.Fichier().empty()) {
+        DemanderNomEtEnregistrer();
+        return;
+    }
+    EnregistrerConfiguration(courante_.Fichier());
+}
+
+bool TForm1::DemanderNomEtEnregistrer() {
     const DossierPourDialogue dossier(dossierConfigurations_);
     QFileDialog dialogue(this, QStringLiteral("Enregistrer la configuration sous"), dossier.Nom(),
                          kFiltreConfigurations);
@@ -78,15 +136,36 @@ void TForm1::CommandeEnregistrerConfiguration() {
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setDefaultSuffix(QStringLiteral("kalvix"));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
     const std::filesystem::path fichier = dossier.Fichier(dialogue.selectedFiles().constFirst());
     dossierConfigurations_ = fichier.parent_path();
-    EnregistrerConfiguration(fichier);
+    return EnregistrerConfiguration(fichier);
+}
+
+bool TForm1::ConfirmerAbandon(const std::filesystem::path& aOuvrir) {
+    if (!ConfigurationModifiee()) return true;
+    const QString courant =
+        courante_.Fichier().empty() ? QString() : NomAffiche(courante_.Fichier().filename());
+    switch (DemanderModifications(this, courant, NomAffiche(aOuvrir.filename()))) {
+        case ChoixModifications::Abandonner:
+            return true;
+        case ChoixModifications::Annuler:
+            return false;
+        case ChoixModifications::Enregistrer:
+            break;
+    }
+    if (courante_.Fichier().empty()) return DemanderNomEtEnregistrer();
+    return EnregistrerConfiguration(courante_.Fichier());
+}
+
+bool TForm1::DemanderPuisOuvrir(const std::filesystem::path& fichier) {
+    if (!ConfirmerAbandon(fichier)) return false;
+    return OuvrirConfiguration(fichier);
 }
 
 bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {
-    // What the file does not hold takes its first-run value; the window
-    // stays where it is unless the file places it.
+    // What the file does not hold takes its first-run value; a configuration
+    // does not move the window.
     ParametresOsd parametres;
     parametres.xOrigine = pos().x();
     parametres.yOrigine = pos().y();
@@ -99,10 +178,11 @@ bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {
         return false;
     }
     // As at start-up: each text through its box's change path (filtered like
-    // typing), the window placed, the preview drawn as if the list was picked.
+    // typing), the preview drawn as if the list was picked.
     AppliquerParametres(parametres);
-    move(parametres.xOrigine, parametres.yOrigine);
     ParametreChange(ComboBoxAff);
+    courante_.Ouverte(Absolu(fichier), Parametres());
+    MettreAJourTitre();
     return true;
 }
 
@@ -114,6 +194,8 @@ bool TForm1::EnregistrerConfiguration(const std::filesystem::path& fichier) {
                        DepuisWindows1252(erreur.what()));
         return false;
     }
+    courante_.Ouverte(Absolu(fichier), Parametres());
+    MettreAJourTitre();
     return true;
 }
 
@@ -158,7 +240,7 @@ void TForm1::dropEvent(QDropEvent* evenement) {
     evenement->acceptProposedAction();
     // Once the drop is over: the drag's source is not kept waiting while an
     // error box is open.
-    QTimer::singleShot(0, this, [this, fichier] { OuvrirConfiguration(fichier); });
+    QTimer::singleShot(0, this, [this, fichier] { DemanderPuisOuvrir(fichier); });
 }
 
 }  // namespace kalvix

@@ -1,0 +1,18 @@
+#pragma once
+// What --generer says on standard error when no new Kalvix.HEX came out of
+// the run: which step failed and how, in one French line.
+
+#include <string>
+
+#include "generator/ExecuteurPosix.h"
+#include "generator/GenererFichiers.h"
+
+namespace kalvix {
+
+// `execution` is asm.bat's run (meaningless when it did not run);
+// `scriptPresent` whether asm.bat was in the folder. Empty for a success.
+// Windows-1252 text, without the program's name.
+std::string ExpliquerSansHex(ResultatGeneration resultat, const ResultatExecution& execution,
+                             bool scriptPresent);
+
+}  // namespace kalvix

@@ -1,0 +1,55 @@
+#include "config/PreferencesFenetres.h"
+
+#include <string>
+
+#include "config/StockageParametres.h"
+
+namespace kalvix {
+
+PreferencesFenetres ChargerPreferences(MagasinCles& magasin) {
+    PreferencesFenetres preferences;
+    if (!magasin.OuvrirCle(kCleKalvix, false)) return preferences;
+    if (magasin.Genre(kValeurConfigurationsRecentes) == GenreValeur::Chaine) {
+        const std::string liste = magasin.LireChaine(kValeurConfigurationsRecentes);
+        std::size_t debut = 0;
+        while (debut < liste.size()) {
+            std::size_t fin = liste.find('\n', debut);
+            if (fin == std::string::npos) fin = liste.size();
+            const std::filesystem::path fichier = liste.substr(debut, fin - debut);
+            if (fichier.is_absolute()) preferences.configurationsRecentes.push_back(fichier);
+            debut = fin + 1;
+        }
+    }
+    if (magasin.Genre(kValeurFermerConsole) == GenreValeur::Entier)
+        preferences.fermerConsoleApresSucces = magasin.LireEntier(kValeurFermerConsole) != 0;
+    magasin.FermerCle(false);
+    return preferences;
+}
+
+void SauverPreferences(MagasinCles& magasin, const PreferencesFenetres& preferences) {
+    if (!magasin.OuvrirCle(kCleKalvix, true))
+        throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
+                            "' : ouverture ou cr\xE9"
+                            "ation impossible");
+    try {
+        std::string liste;
+        for (const std::filesystem::path& fichier : preferences.configurationsRecentes) {
+            // A name with a line break cannot be told apart in the list.
+            if (fichier.string().find('\n') != std::string::npos) continue;
+            if (!liste.empty()) liste += '\n';
+            liste += fichier.string();
+        }
+        if (magasin.Genre(kValeurConfigurationsRecentes) == GenreValeur::Entier)
+            magasin.SupprimerValeur(kValeurConfigurationsRecentes);
+        magasin.EcrireChaine(kValeurConfigurationsRecentes, liste);
+        if (magasin.Genre(kValeurFermerConsole) == GenreValeur::Chaine)
+            magasin.SupprimerValeur(kValeurFermerConsole);
+        magasin.EcrireEntier(kValeurFermerConsole, preferences.fermerConsoleApresSucces ? 1 : 0);
+        magasin.FermerCle(true);
+    } catch (...) {
+        magasin.FermerCle(false);
+        throw;
+    }
+}
+
+}  // namespace kalvix
