@@ -116,6 +116,8 @@ class TForm1 : public QWidget {
     void FixerOrdreTabulation();
     void FormCreate();
     void CreerActionsConfiguration();
+    // The emulated screen's command, with its shortcut (Ctrl+E).
+    void CreerActionEcranEmule();
     // The *.kalvix file a drag brings at `position`, or nothing.
     std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
     void AppliquerParametres(const ParametresOsd& parametres);
@@ -175,6 +177,7 @@ class TForm1 : public QWidget {
     QPointer<FenetreEmulation> ecranEmule_;
     QAction* actionOuvrirConfiguration_ = nullptr;
     QAction* actionEnregistrerConfiguration_ = nullptr;
+    QAction* actionEcranEmule_ = nullptr;
     // Where the configuration dialogs open next, as bytes; empty: the working
     // folder.
     std::filesystem::path dossierConfigurations_;
