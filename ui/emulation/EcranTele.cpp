@@ -1,5 +1,6 @@
 #include "ui/emulation/EcranTele.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,13 @@ constexpr double kLignesVisibles = kDerniereLigneActive + 1 - kPremiereLigneActi
 // One screen pixel per frame row: 576 rows, 768 columns for square pixels in 4:3.
 constexpr int kLargeurFois1 = 768;
 constexpr int kHauteurFois1 = 576;
+const QColor kCouleurAction(255, 190, 0);
+const QColor kCouleurTitres(0, 210, 255);
+
+QRectF Rectangle(QSize taille, const ZoneTrame& z) {
+    return QRectF(EcranTele::Point(taille, z.debutUs, z.premiereLigne),
+                  EcranTele::Point(taille, z.finUs, z.finLignes));
+}
 
 }  // namespace
 
@@ -112,31 +120,41 @@ void EcranTele::Dessiner(QPainter& p, QSize taille) const {
     }
     p.restore();
     if (!zones_) return;
-    const auto rectangle = [taille](const ZoneTrame& z) {
-        return QRectF(Point(taille, z.debutUs, z.premiereLigne),
-                      Point(taille, z.finUs, z.finLignes));
-    };
+    for (const ZoneTrame* zone : {&kZoneActionSure, &kZoneTitresSure}) {
+        p.setPen(QPen(zone == &kZoneActionSure ? kCouleurAction : kCouleurTitres, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Rectangle(taille, *zone));
+    }
+    for (const NomZone& n : NomsZones(taille)) {
+        QFont police = font();
+        police.setPixelSize(n.taillePolice);
+        p.setFont(police);
+        p.setPen(n.couleur);
+        p.drawText(n.place, Qt::AlignCenter, n.nom);
+    }
+}
+
+std::vector<EcranTele::NomZone> EcranTele::NomsZones(QSize taille) const {
+    std::vector<NomZone> noms;
+    if (!zones_) return noms;
     const struct {
         const ZoneTrame& zone;
         const ZoneTrame& exterieur;  // the frame around it: its name goes between the two
         QColor couleur;
         const char* nom;
-    } cadres[] = {{kZoneActionSure, kImageVisible, QColor(255, 190, 0), "action 90 %"},
-                  {kZoneTitresSure, kZoneActionSure, QColor(0, 210, 255), "titres 80 %"}};
+    } cadres[] = {{kZoneActionSure, kImageVisible, kCouleurAction, "action 90 %"},
+                  {kZoneTitresSure, kZoneActionSure, kCouleurTitres, "titres 80 %"}};
     for (const auto& c : cadres) {
-        const QRectF r = rectangle(c.zone);
-        const QRectF dehors = rectangle(c.exterieur);
-        p.setPen(QPen(c.couleur, 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-        // The name in a corner of the band between this frame and the next
-        // one out, at the first corner where no text lies.
+        const QRectF r = Rectangle(taille, c.zone);
+        const QRectF dehors = Rectangle(taille, c.exterieur);
+        // In a corner of the band between this frame and the next one out,
+        // the first corner where no text lies.
         const double bande = r.top() - dehors.top();
         QFont police = font();
-        police.setPixelSize(std::clamp(static_cast<int>(bande) - 2, 7, 12));
-        p.setFont(police);
+        const int taillePolice = std::clamp(static_cast<int>(bande) - 2, 7, 12);
+        police.setPixelSize(taillePolice);
         const QString nom = QString::fromUtf8(c.nom);
-        const double largeurNom = p.fontMetrics().horizontalAdvance(nom) + 4;
+        const double largeurNom = QFontMetricsF(police).horizontalAdvance(nom) + 4;
         const QRectF coins[] = {
             {r.right() - largeurNom, r.bottom(), largeurNom, dehors.bottom() - r.bottom()},
             {r.right() - largeurNom, dehors.top(), largeurNom, bande},
@@ -144,11 +162,11 @@ void EcranTele::Dessiner(QPainter& p, QSize taille) const {
             {r.left(), dehors.top(), largeurNom, bande}};
         for (const QRectF& coin : coins) {
             if (TexteDans(coin, taille)) continue;
-            p.setPen(c.couleur);
-            p.drawText(coin, Qt::AlignCenter, nom);
+            noms.push_back({coin, nom, c.couleur, taillePolice});
             break;
         }
     }
+    return noms;
 }
 
 void EcranTele::paintEvent(QPaintEvent*) {

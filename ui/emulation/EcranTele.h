@@ -6,8 +6,12 @@
 // frames are drawn with their names in a corner of the margin where no text
 // lies. It only paints what it is given.
 
+#include <QColor>
 #include <QImage>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "emulation/ImageEntrelacee.h"
 
@@ -28,6 +32,16 @@ class EcranTele : public QWidget {
     int Peintures() const { return peintures_; }
 
     void Dessiner(QPainter& p, QSize taille) const;
+
+    // The safe areas' names as drawn in a picture of that size (none when
+    // the frames are off or every corner holds text).
+    struct NomZone {
+        QRectF place;
+        QString nom;
+        QColor couleur;
+        int taillePolice = 0;
+    };
+    std::vector<NomZone> NomsZones(QSize taille) const;
 
     // Where the visible picture lies in a widget of that size, and where a
     // point of the field (us after the line sync, line of the field, a half

@@ -5,11 +5,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -143,12 +143,7 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     connect(dureeCycle_, &QSlider::valueChanged, this, &FenetreEmulation::ChangerDureeCycle);
     connect(zones_, &QCheckBox::toggled, this, [this](bool oui) { ecran_->MontrerZones(oui); });
     connect(vue_, &QComboBox::currentIndexChanged, this, &FenetreEmulation::ChangerVue);
-    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(aide, &QShortcut::activated, this, [this] {
-        if (ouvrirAide) ouvrirAide(this);
-    });
-    auto* fermer = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(fermer, &QShortcut::activated, this, &QWidget::close);
+
     connect(recharger_, &QPushButton::clicked, this, &FenetreEmulation::Recharger);
     connect(versFichier_, &QPushButton::clicked, this,
             [this] { ChoisirSource(SourceEcran::FichierHex); });
@@ -317,6 +312,19 @@ void FenetreEmulation::Recharger() {
 
 void FenetreEmulation::Demarrer() {
     if (isVisible() && carte_ && !carte_->Arret()) minuterie_->start();
+}
+
+void FenetreEmulation::keyPressEvent(QKeyEvent* evenement) {
+    // F1 and Escape from any control of the window that leaves them alone.
+    if (evenement->key() == Qt::Key_F1) {
+        if (ouvrirAide) ouvrirAide(this);
+        return;
+    }
+    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
 }
 
 void FenetreEmulation::showEvent(QShowEvent* evenement) {

@@ -94,6 +94,7 @@ class FenetreEmulation : public QWidget {
     // The board runs only while its screen is shown.
     void showEvent(QShowEvent* evenement) override;
     void hideEvent(QHideEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
 
   private:
     void ChangerSource();
