@@ -53,7 +53,6 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     defilement_->setBackgroundRole(QPalette::Shadow);
     defilement_->setStyleSheet("QScrollArea { background: black; }");
     defilement_->setWidget(ecran_);
-    defilement_->setWidgetResizable(true);
 
     vue_ = new QComboBox(this);
     vue_->setObjectName("ComboBoxVue");
@@ -149,6 +148,7 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
             [this] { ChoisirSource(SourceEcran::FichierHex); });
 
     MontrerDureeCycle();
+    ChangerVue(0);
     NommerPositions();
     ChangerSource();
 }
@@ -230,7 +230,12 @@ QString FenetreEmulation::MessageFichier() const { return zoneAvertissements_->M
 void FenetreEmulation::ChangerVue(int vue) {
     const auto choisie = static_cast<VueEcran>(vue);
     ecran_->ChoisirVue(choisie);
-    defilement_->setWidgetResizable(choisie == VueEcran::Ajustee);
+    // Fitted, the picture never needs scrolling; a pixel view may.
+    const bool ajustee = choisie == VueEcran::Ajustee;
+    const Qt::ScrollBarPolicy barres = ajustee ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    defilement_->setHorizontalScrollBarPolicy(barres);
+    defilement_->setVerticalScrollBarPolicy(barres);
+    defilement_->setWidgetResizable(ajustee);
 }
 
 int FenetreEmulation::Selecteur() const { return selecteur_->currentIndex(); }

@@ -16,6 +16,8 @@ ZoneAvertissements::ZoneAvertissements(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Always there: the lines keep their width whether they fit or not.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* contenu = new QWidget(this);
     fichier_ = new QLabel(contenu);
     fichier_->setObjectName("LabelFichierPerime");
