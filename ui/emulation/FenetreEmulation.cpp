@@ -340,7 +340,7 @@ void FenetreEmulation::showEvent(QShowEvent* evenement) {
 void FenetreEmulation::hideEvent(QHideEvent* evenement) {
     QWidget::hideEvent(evenement);
     minuterie_->stop();
-    if (!evenement->spontaneous()) MemoriserPlaceEcranEmule(*this);
+    if (garderPlace && !evenement->spontaneous()) MemoriserPlaceEcranEmule(*this);
 }
 
 void FenetreEmulation::Arreter(const QString& raison) {

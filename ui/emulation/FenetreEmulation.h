@@ -59,6 +59,9 @@ class FenetreEmulation : public QWidget {
     QString MessageFichier() const;
     // F1; replaceable so that tests can watch it.
     std::function<void(QWidget*)> ouvrirAide;
+    // The window's size and place go to the settings store as it closes
+    // (the program's screen, not one made on its own).
+    bool garderPlace = false;
     void ChoisirSource(SourceEcran source);
     SourceEcran Source() const;
     // Reads Kalvix.HEX again (after a successful generation) and restarts

@@ -92,6 +92,7 @@ void TForm1::CommandeEcranEmule() {
         ecranEmule_->setAttribute(Qt::WA_DeleteOnClose);
         ecranEmule_->ouvrirAide = ouvrirAide;
         PlacerEcranEmule(*ecranEmule_, *this);
+        ecranEmule_->garderPlace = true;
         RelierEcranEmule();
     }
     ecranEmule_->show();
