@@ -23,14 +23,12 @@
 #include "ui/emulation/EcranTele.h"
 #include "ui/emulation/EmulationDirecte.h"
 #include "ui/emulation/PlaceEcranEmule.h"
+#include "ui/emulation/SelecteurCarte.h"
 #include "ui/emulation/ZoneAvertissements.h"
 
 namespace kalvix {
 
 namespace {
-
-// So much of the scrolling message names its position of the selector.
-constexpr int kDebutMessageDefilant = 24;
 
 QString TexteMessageFichierPerime() {
     return QString::fromUtf8(
@@ -71,13 +69,7 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
         "Configuration en cours : le programme de la carte est refait et assemblé à "
         "chaque modification.\nKalvix.HEX du dossier : le fichier de la dernière génération."));
 
-    selecteur_ = new QComboBox(this);
-    selecteur_->setObjectName("ComboBoxSelecteur");
-    for (int i = 0; i <= 6; ++i) selecteur_->addItem(QString());
-    selecteur_->addItem(QString::fromUtf8("7 : pas de texte (entrées en l'air)"));
-    selecteur_->setCurrentIndex(7);
-    selecteur_->setToolTip(QString::fromUtf8(
-        "Position du sélecteur : 4 x RB7 + 2 x RB6 + RB5 (une entrée en l'air lit 1)"));
+    selecteur_ = new SelecteurCarte(this);
 
     dureeCycle_ = new QSlider(Qt::Horizontal, this);
     dureeCycle_->setObjectName("TBdureeCycle");
@@ -149,7 +141,6 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
 
     MontrerDureeCycle();
     ChangerVue(0);
-    NommerPositions();
     ChangerSource();
 }
 
@@ -184,34 +175,14 @@ void FenetreEmulation::ChangerSource() {
 
 void FenetreEmulation::SuivreParametres(const ParametresOsd& parametres) {
     if (suivi_ && parametres == parametres_) return;
-    const bool nouveauChoix = !suivi_ || parametres.choixMessage != parametres_.choixMessage;
     parametres_ = parametres;
     suivi_ = true;
-    NommerPositions();
-    // The selector goes where the main window's list is, when it moves there;
-    // in between the user may look at another position.
-    if (nouveauChoix && kPlageChoixMessage.Contient(parametres.choixMessage) &&
-        selecteur_->currentIndex() != parametres.choixMessage) {
-        selecteur_->setCurrentIndex(parametres.choixMessage);
-    }
+    selecteur_->Suivre(parametres);
     if (Source() == SourceEcran::ConfigurationEnCours) {
         DemanderConstruction();
     } else {
         ComparerFichier();
     }
-}
-
-void FenetreEmulation::NommerPositions() {
-    const auto nommer = [this](int position, const std::string& message) {
-        QString texte = DepuisWindows1252(message);
-        if (texte.size() > kDebutMessageDefilant)
-            texte = texte.left(kDebutMessageDefilant).trimmed() + QString::fromUtf8("…");
-        if (texte.trimmed().isEmpty()) texte = QString::fromUtf8("(vide)");
-        selecteur_->setItemText(position, QString::fromUtf8("%1 : %2").arg(position).arg(texte));
-    };
-    nommer(0, parametres_.messageDefilant);
-    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)
-        nommer(static_cast<int>(i) + 1, parametres_.messages[i]);
 }
 
 void FenetreEmulation::ComparerFichier() {

@@ -37,6 +37,7 @@ namespace kalvix {
 class Carte;
 class EcranTele;
 class EmulationDirecte;
+class SelecteurCarte;
 class ZoneAvertissements;
 struct ResultatDirect;
 
@@ -109,7 +110,6 @@ class FenetreEmulation : public QWidget {
     void MontrerDureeCycle();
     bool Identique(const ImageTrame& image) const;
     void MontrerTrame(const ImageTrame* trame, uint64_t numero = 0);
-    void NommerPositions();
     void ComparerFichier();
     void ChangerVue(int vue);
     void MettreAJourAvertissements();
@@ -128,7 +128,7 @@ class FenetreEmulation : public QWidget {
     QScrollArea* defilement_ = nullptr;
     QComboBox* vue_ = nullptr;
     QComboBox* source_ = nullptr;
-    QComboBox* selecteur_ = nullptr;
+    SelecteurCarte* selecteur_ = nullptr;
     QSlider* dureeCycle_ = nullptr;
     QLabel* labelDuree_ = nullptr;
     QCheckBox* zones_ = nullptr;
