@@ -42,6 +42,14 @@ std::string FiltrerMessage(std::string_view texte) {
     return filtre;
 }
 
+std::vector<std::size_t> PositionsEffacees(std::string_view texte) {
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] != ' ' && FiltrerCaractere(texte[i]) == ' ') positions.push_back(i);
+    }
+    return positions;
+}
+
 void EditMessageChange(ZoneEdition* sender, const std::array<ZoneEdition*, 7>& boites,
                        int choixMessage, const std::function<void()>& redessiner) {
     std::size_t numero = 0;

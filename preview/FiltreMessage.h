@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvix {
 
@@ -13,6 +14,10 @@ char FiltrerCaractere(char c);
 
 // Same length as `texte`, each character replaced by its image.
 std::string FiltrerMessage(std::string_view texte);
+
+// Where the board has no glyph for a character: the positions in `texte` of
+// the characters other than the blank that the filter turns into blanks.
+std::vector<std::size_t> PositionsEffacees(std::string_view texte);
 
 // What the change handler needs from one message edit box.
 class ZoneEdition {

@@ -37,6 +37,19 @@ TEST(FiltrerMessage, ExemplesTypes) {
     for (const auto& c : cas) EXPECT_EQ(FiltrerMessage(c.entree), c.sortie) << c.entree;
 }
 
+// What the status bar names: the characters blanked, not the blanks
+// themselves nor the ones folded to a letter.
+TEST(PositionsEffacees, LesCaracteresSansGlypheDevenusBlancs) {
+    const struct {
+        std::string entree;
+        std::vector<std::size_t> positions;
+    } cas[] = {
+        {"ANTENNE 2", {}},      {"\xE9t\xE9 10 mhz", {}},      {"gar\xE7on", {3}},
+        {"A-B: C!", {1, 3, 6}}, {std::string("a\0b", 3), {1}}, {"", {}},
+    };
+    for (const auto& c : cas) EXPECT_EQ(PositionsEffacees(c.entree), c.positions) << c.entree;
+}
+
 // The image of each code is one of the 42 displayable characters, and that
 // character is its own image: filtering keeps lengths and is idempotent.
 TEST(FiltrerMessage, TousLesOctetsDonnentUnCaractereAffichable) {

@@ -15,6 +15,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/Gpasm.h"
 #include "support/InterpreteurPosix.h"
+#include "ui/emulation/EcranTele.h"
 #include "ui/emulation/FenetreEmulation.h"
 
 namespace kalvix {
@@ -58,10 +59,9 @@ TEST(FenetreEmulation, MontreLeTexteDeLaCarteEtSuitLeSelecteur) {
     // The white text is on the picture, where the board puts it: row 0 on
     // field line 8 + 2 x posVert, from cycle 4 + 3 x posHor of the line.
     const QImage image = fenetre.ImageEcran();
-    const double sx = image.width() / 64.0, sy = image.height() / 312.0;
-    const int x = static_cast<int>((4 + 3 * p.posHor) * 0.4 * sx + 0.4 * sx / 2);
-    const int y = static_cast<int>((8 + 2 * p.posVert) * sy + sy / 2);
-    EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255));  // top-left pixel of the "B"
+    const QPointF b =
+        EcranTele::Point(image.size(), (4 + 3 * p.posHor) * 0.4 + 0.2, 8 + 2 * p.posVert + 0.5);
+    EXPECT_EQ(image.pixel(b.toPoint()), qRgb(255, 255, 255));  // top-left pixel of the "B"
     image.save(test::DossierCaptures() + "/ecran_emule.png");
 
     // A faster oscillator narrows the text: the same cells, narrower.

@@ -4,124 +4,62 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "direct/AssembleurInterne.h"
+#include "direct/ConcordanceHex.h"
 #include "emulation/Carte.h"
 #include "emulation/LecteurHex.h"
-#include "emulation/ZonesEcran.h"
-#include "ui/commun/Ressources.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/emulation/EcranTele.h"
 #include "ui/emulation/EmulationDirecte.h"
+#include "ui/emulation/PlaceEcranEmule.h"
+#include "ui/emulation/SelecteurCarte.h"
+#include "ui/emulation/ZoneAvertissements.h"
 
 namespace kalvix {
 
 namespace {
 
-constexpr double kDureeLigneUs = kDureeLigneNs / 1000.0;
-
-// The picture: the test card in the part of the field a PAL set shows, the
-// lit cells of the last field in white on top, and the safe areas' frames.
-// Drawn in field coordinates (us, lines) scaled to the widget, a 4:3
-// picture for the visible part. It only paints what it is given.
-class EcranEmule : public QWidget {
-  public:
-    explicit EcranEmule(QWidget* parent) : QWidget(parent), mire_(ImageMire()) {
-        setMinimumSize(472, 312);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-    // A field like the one on the screen is not painted again: a still
-    // picture costs nothing, a moving one shows every change.
-    bool Identique(const ImageTrame& image) const {
-        return image.lignes == image_.lignes && image.colonnes == image_.colonnes &&
-               image.dureeColonneNs == image_.dureeColonneNs && image.pixels == image_.pixels;
-    }
-    void Montrer(const ImageTrame* image) {
-        const ImageTrame vide;
-        const ImageTrame& nouvelle = image ? *image : vide;
-        if (Identique(nouvelle)) return;
-        image_ = nouvelle;
-        update();
-    }
-    void MontrerZones(bool oui) {
-        zones_ = oui;
-        update();
-    }
-    int Peintures() const { return peintures_; }
-
-    QSize sizeHint() const override { return {709, 468}; }
-
-    void Dessiner(QPainter& p, QSize taille) const {
-        p.fillRect(QRect(QPoint(0, 0), taille), QColor(16, 16, 16));
-        const double sx = taille.width() / kDureeLigneUs;
-        const double sy = static_cast<double>(taille.height()) / kLignesParTrame;
-        const auto rectangle = [sx, sy](const ZoneTrame& z) {
-            return QRectF(z.debutUs * sx, z.premiereLigne * sy, (z.finUs - z.debutUs) * sx,
-                          (z.finLignes - z.premiereLigne) * sy);
-        };
-        if (!mire_.isNull()) p.drawImage(rectangle(kImageVisible), mire_);
-        if (image_.colonnes != 0) {
-            const double largeur = image_.dureeColonneNs / 1000.0 * sx;
-            for (int l = 0; l < image_.lignes; ++l) {
-                for (int c = 0; c < image_.colonnes; ++c) {
-                    if (image_.Allume(l, c)) {
-                        p.fillRect(QRectF(c * largeur, l * sy, largeur, sy), Qt::white);
-                    }
-                }
-            }
-        }
-        if (!zones_) return;
-        QFont police = font();
-        police.setPixelSize(11);
-        p.setFont(police);
-        const struct {
-            const ZoneTrame& zone;
-            QColor couleur;
-            const char* nom;
-        } cadres[] = {{kZoneActionSure, QColor(255, 190, 0), "action 90 %"},
-                      {kZoneTitresSure, QColor(0, 210, 255), "titres 80 %"}};
-        for (const auto& cadre : cadres) {
-            QPen stylo(cadre.couleur, 1, Qt::DashLine);
-            p.setPen(stylo);
-            p.setBrush(Qt::NoBrush);
-            const QRectF r = rectangle(cadre.zone);
-            p.drawRect(r);
-            p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop,
-                       QString::fromUtf8(cadre.nom));
-        }
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        Dessiner(p, size());
-        ++peintures_;
-    }
-
-  private:
-    QImage mire_;
-    ImageTrame image_;
-    bool zones_ = true;
-    int peintures_ = 0;
-};
-
-EcranEmule* Ecran(QWidget* w) { return static_cast<EcranEmule*>(w); }
+QString TexteMessageFichierPerime() {
+    return QString::fromUtf8(
+        "Kalvix.HEX ne correspond pas à la configuration en cours (Générer pour le mettre à "
+        "jour)");
+}
 
 }  // namespace
 
 FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* parent)
     : QWidget(parent, Qt::Window), dossier_(std::move(dossier)) {
-    setWindowTitle(QString::fromUtf8(" Écran émulé de la carte..."));
+    setWindowTitle(QString::fromUtf8(" Écran émulé de la carte"));
     setObjectName("FenetreEmulation");
 
-    ecran_ = new EcranEmule(this);
+    ecran_ = new EcranTele(this);
+    defilement_ = new QScrollArea(this);
+    defilement_->setObjectName("DefilementEcran");
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setAlignment(Qt::AlignCenter);
+    defilement_->setBackgroundRole(QPalette::Shadow);
+    defilement_->setStyleSheet("QScrollArea { background: black; }");
+    defilement_->setWidget(ecran_);
+
+    vue_ = new QComboBox(this);
+    vue_->setObjectName("ComboBoxVue");
+    vue_->addItem(QString::fromUtf8("Ajustée"));
+    vue_->addItem(QString::fromUtf8("×1"));
+    vue_->addItem(QString::fromUtf8("×2"));
+    vue_->setToolTip(QString::fromUtf8(
+        "Ajustée : l'image 4:3 à la taille de la fenêtre.\n×1, ×2 : un ou deux points d'écran "
+        "par ligne de l'image, pour regarder les caractères."));
 
     source_ = new QComboBox(this);
     source_->setObjectName("ComboBoxSource");
@@ -131,16 +69,7 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
         "Configuration en cours : le programme de la carte est refait et assemblé à "
         "chaque modification.\nKalvix.HEX du dossier : le fichier de la dernière génération."));
 
-    selecteur_ = new QComboBox(this);
-    selecteur_->setObjectName("ComboBoxSelecteur");
-    selecteur_->addItem(QString::fromUtf8("0 : texte défilant"));
-    for (int i = 1; i <= 6; ++i) {
-        selecteur_->addItem(QString::fromUtf8("%1 : message n°%1").arg(i));
-    }
-    selecteur_->addItem(QString::fromUtf8("7 : pas de texte (entrées en l'air)"));
-    selecteur_->setCurrentIndex(7);
-    selecteur_->setToolTip(QString::fromUtf8(
-        "Position du sélecteur : 4 x RB7 + 2 x RB6 + RB5 (une entrée en l'air lit 1)"));
+    selecteur_ = new SelecteurCarte(this);
 
     dureeCycle_ = new QSlider(Qt::Horizontal, this);
     dureeCycle_->setObjectName("TBdureeCycle");
@@ -170,10 +99,7 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     etat_ = new QLabel(this);
     etat_->setObjectName("LabelEtat");
     etat_->setWordWrap(true);
-    labelAvertissements_ = new QLabel(this);
-    labelAvertissements_->setObjectName("LabelAvertissements");
-    labelAvertissements_->setWordWrap(true);
-    labelAvertissements_->setStyleSheet("color: #b35c00;");
+    zoneAvertissements_ = new ZoneAvertissements(this);
 
     auto* reglages = new QGridLayout;
     reglages->addWidget(new QLabel(QString::fromUtf8("Source :"), this), 0, 0);
@@ -185,6 +111,8 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     reglages->addWidget(new QLabel(QString::fromUtf8("Largeur du texte :"), this), 2, 0);
     reglages->addWidget(dureeCycle_, 2, 1);
     reglages->addWidget(labelDuree_, 2, 2);
+    reglages->addWidget(new QLabel(QString::fromUtf8("Vue :"), this), 3, 0);
+    reglages->addWidget(vue_, 3, 1);
     reglages->setColumnStretch(1, 1);
 
     auto* ligneEtat = new QHBoxLayout;
@@ -192,9 +120,9 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     ligneEtat->addWidget(versFichier_);
 
     auto* colonne = new QVBoxLayout(this);
-    colonne->addWidget(ecran_, 1);
+    colonne->addWidget(defilement_, 1);
     colonne->addLayout(reglages);
-    colonne->addWidget(labelAvertissements_);
+    colonne->addWidget(zoneAvertissements_);
     colonne->addLayout(ligneEtat);
 
     minuterie_ = new QTimer(this);
@@ -204,13 +132,15 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     connect(selecteur_, &QComboBox::currentIndexChanged, this,
             &FenetreEmulation::ChangerCombinaison);
     connect(dureeCycle_, &QSlider::valueChanged, this, &FenetreEmulation::ChangerDureeCycle);
-    connect(zones_, &QCheckBox::toggled, this,
-            [this](bool oui) { Ecran(ecran_)->MontrerZones(oui); });
+    connect(zones_, &QCheckBox::toggled, this, [this](bool oui) { ecran_->MontrerZones(oui); });
+    connect(vue_, &QComboBox::currentIndexChanged, this, &FenetreEmulation::ChangerVue);
+
     connect(recharger_, &QPushButton::clicked, this, &FenetreEmulation::Recharger);
     connect(versFichier_, &QPushButton::clicked, this,
             [this] { ChoisirSource(SourceEcran::FichierHex); });
 
     MontrerDureeCycle();
+    ChangerVue(0);
     ChangerSource();
 }
 
@@ -235,6 +165,8 @@ void FenetreEmulation::ChangerSource() {
     }
     minuterie_->stop();
     carte_.reset();
+    programmeFichier_.reset();
+    ComparerFichier();
     MontrerTrame(nullptr);
     etat_->setStyleSheet(QString());
     etat_->setText(QString::fromUtf8("Assemblage de la configuration en cours..."));
@@ -242,10 +174,42 @@ void FenetreEmulation::ChangerSource() {
 }
 
 void FenetreEmulation::SuivreParametres(const ParametresOsd& parametres) {
-    if (parametres == parametres_) return;
+    if (suivi_ && parametres == parametres_) return;
     parametres_ = parametres;
-    if (Source() == SourceEcran::ConfigurationEnCours) DemanderConstruction();
+    suivi_ = true;
+    selecteur_->Suivre(parametres);
+    if (Source() == SourceEcran::ConfigurationEnCours) {
+        DemanderConstruction();
+    } else {
+        ComparerFichier();
+    }
 }
+
+void FenetreEmulation::ComparerFichier() {
+    QString message;
+    if (suivi_ && programmeFichier_) {
+        AssembleurInterne assembleur;
+        if (ComparerAConfiguration(*programmeFichier_, parametres_, assembleur) ==
+            Concordance::Differente)
+            message = TexteMessageFichierPerime();
+    }
+    zoneAvertissements_->FixerMessageFichier(message);
+}
+
+QString FenetreEmulation::MessageFichier() const { return zoneAvertissements_->MessageFichier(); }
+
+void FenetreEmulation::ChangerVue(int vue) {
+    const auto choisie = static_cast<VueEcran>(vue);
+    ecran_->ChoisirVue(choisie);
+    // Fitted, the picture never needs scrolling; a pixel view may.
+    const bool ajustee = choisie == VueEcran::Ajustee;
+    const Qt::ScrollBarPolicy barres = ajustee ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    defilement_->setHorizontalScrollBarPolicy(barres);
+    defilement_->setVerticalScrollBarPolicy(barres);
+    defilement_->setWidgetResizable(ajustee);
+}
+
+int FenetreEmulation::Selecteur() const { return selecteur_->currentIndex(); }
 
 void FenetreEmulation::DemanderConstruction() {
     if (Source() != SourceEcran::ConfigurationEnCours) return;
@@ -279,7 +243,7 @@ void FenetreEmulation::Recevoir(std::shared_ptr<ResultatDirect> resultat) {
     versFichier_->hide();
     carte_ = std::move(resultat->carte);
     releve_ = resultat->releve;
-    MontrerTrame(&resultat->derniereTrame);
+    MontrerTrame(&resultat->derniereTrame, carte_->NumeroTrame() - 1);
     MettreAJourAvertissements();
     etat_->setStyleSheet(QString());
     etat_->setText(QString::fromUtf8("Configuration en cours assemblée par %1 (%2 mots de "
@@ -294,9 +258,11 @@ void FenetreEmulation::Recharger() {
     if (Source() != SourceEcran::FichierHex) return;
     minuterie_->stop();
     carte_.reset();
+    programmeFichier_.reset();
     MontrerTrame(nullptr);
     releve_.Effacer();
     MettreAJourAvertissements();
+    ComparerFichier();
     const std::filesystem::path fichier = dossier_ / "Kalvix.HEX";
     try {
         const ImageProgramme image = LireFichierHex(fichier);
@@ -304,6 +270,8 @@ void FenetreEmulation::Recharger() {
         reglages.combinaison = selecteur_->currentIndex();
         reglages.dureeCycleNs = static_cast<uint32_t>(dureeCycle_->value());
         carte_ = std::make_unique<Carte>(image, reglages);
+        programmeFichier_ = image;
+        ComparerFichier();
         etat_->setStyleSheet(QString());
         etat_->setText(QString::fromUtf8("Kalvix.HEX lu (%1 mots de programme) : la carte tourne.")
                            .arg(image.motsProgrammeLus));
@@ -322,6 +290,19 @@ void FenetreEmulation::Demarrer() {
     if (isVisible() && carte_ && !carte_->Arret()) minuterie_->start();
 }
 
+void FenetreEmulation::keyPressEvent(QKeyEvent* evenement) {
+    // F1 and Escape from any control of the window that leaves them alone.
+    if (evenement->key() == Qt::Key_F1) {
+        if (ouvrirAide) ouvrirAide(this);
+        return;
+    }
+    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
 void FenetreEmulation::showEvent(QShowEvent* evenement) {
     QWidget::showEvent(evenement);
     Demarrer();
@@ -330,6 +311,7 @@ void FenetreEmulation::showEvent(QShowEvent* evenement) {
 void FenetreEmulation::hideEvent(QHideEvent* evenement) {
     QWidget::hideEvent(evenement);
     minuterie_->stop();
+    if (garderPlace && !evenement->spontaneous()) MemoriserPlaceEcranEmule(*this);
 }
 
 void FenetreEmulation::Arreter(const QString& raison) {
@@ -338,11 +320,19 @@ void FenetreEmulation::Arreter(const QString& raison) {
     etat_->setText(raison);
 }
 
-void FenetreEmulation::MontrerTrame(const ImageTrame* trame) {
+bool FenetreEmulation::Identique(const ImageTrame& image) const {
+    return image.lignes == derniere_.lignes && image.colonnes == derniere_.colonnes &&
+           image.dureeColonneNs == derniere_.dureeColonneNs && image.pixels == derniere_.pixels;
+}
+
+void FenetreEmulation::MontrerTrame(const ImageTrame* trame, uint64_t numero) {
     identiques_ = 0;
-    if (trame && Ecran(ecran_)->Identique(*trame)) return;
-    pixelsAllumes_ = trame ? trame->NombreAllumes() : 0;
-    Ecran(ecran_)->Montrer(trame);
+    const ImageTrame vide;
+    const ImageTrame& nouvelle = trame ? *trame : vide;
+    // A field alone (the first of a build) is woven with itself.
+    ecran_->Montrer(Entrelacer(nouvelle, numero, trame ? derniere_ : vide));
+    pixelsAllumes_ = nouvelle.NombreAllumes();
+    derniere_ = nouvelle;
 }
 
 void FenetreEmulation::AvancerTrame() {
@@ -354,12 +344,12 @@ void FenetreEmulation::AvancerTrame() {
     // A still picture: once a field has come twice in a row, the next ones
     // like it add nothing to the warnings (its extent is known, and whether
     // it runs on into the next field too), nor to the screen.
-    const bool identique = Ecran(ecran_)->Identique(image);
+    const bool identique = Identique(image);
     if (identique && identiques_ >= 1) {
         ++identiques_;
     } else {
         releve_.Ajouter(image);
-        MontrerTrame(&image);
+        MontrerTrame(&image, carte_->NumeroTrame() - 1);
         MettreAJourAvertissements();
         if (identique) identiques_ = 1;
     }
@@ -374,11 +364,7 @@ void FenetreEmulation::MettreAJourAvertissements() {
     if (avertissements == avertissements_) return;
     avertissements_ = std::move(avertissements);
     const QString texte = TexteAvertissements();
-    labelAvertissements_->setText(texte);
-    // Room for every line of them, the picture giving way.
-    const int largeur = labelAvertissements_->width() > 0 ? labelAvertissements_->width() : 700;
-    labelAvertissements_->setMinimumHeight(
-        texte.isEmpty() ? 0 : labelAvertissements_->heightForWidth(largeur));
+    zoneAvertissements_->FixerAvertissements(texte);
     emit avertissementsChanges(texte);
 }
 
@@ -419,13 +405,13 @@ QImage FenetreEmulation::ImageEcran() const {
     const QSize taille = ecran_->size().isEmpty() ? ecran_->sizeHint() : ecran_->size();
     QImage image(taille, QImage::Format_RGB32);
     QPainter p(&image);
-    static_cast<const EcranEmule*>(ecran_)->Dessiner(p, taille);
+    ecran_->Dessiner(p, taille);
     return image;
 }
 
 QString FenetreEmulation::TexteEtat() const { return etat_->text(); }
 
-int FenetreEmulation::NombrePeintures() const { return Ecran(ecran_)->Peintures(); }
+int FenetreEmulation::NombrePeintures() const { return ecran_->Peintures(); }
 
 bool FenetreEmulation::EnMarche() const { return minuterie_->isActive(); }
 

@@ -5,31 +5,40 @@
 // RC oscillator's instruction cycle time). The firmware comes from one of two
 // sources: the configuration being edited (generated, assembled by gpasm in a
 // private folder and reloaded at each change, off the interface thread), or
-// the Kalvix.HEX of the working folder. Frames show the safe areas; a text
-// that a TV would not show whole is pointed out.
+// the Kalvix.HEX of the working folder, which is said when it is not the
+// configuration being edited. The picture is the TV's: two fields woven
+// into a 4:3 frame (EcranTele); the safe areas are framed; a text that a TV
+// would not show whole is pointed out under it (ZoneAvertissements).
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "config/ParametresOsd.h"
+#include "emulation/ImageProgramme.h"
+#include "emulation/ImageTrame.h"
 #include "emulation/Visibilite.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QTimer;
 
 namespace kalvix {
 
 class Carte;
+class EcranTele;
 class EmulationDirecte;
-struct ImageTrame;
+class SelecteurCarte;
+class ZoneAvertissements;
 struct ResultatDirect;
 
 enum class SourceEcran { ConfigurationEnCours = 0, FichierHex = 1 };
@@ -41,8 +50,19 @@ class FenetreEmulation : public QWidget {
     ~FenetreEmulation() override;
 
     // The configuration being edited; with the live source, a new firmware
-    // is built from it.
+    // is built from it, with the file source the file is compared with it.
+    // The selector goes to its "Afficher" choice the first time and when
+    // that choice changes; the selector's positions show its messages.
     void SuivreParametres(const ParametresOsd& parametres);
+    int Selecteur() const;
+    // What is said about the file shown (empty: it is the configuration
+    // being edited, or the live source is on).
+    QString MessageFichier() const;
+    // F1; replaceable so that tests can watch it.
+    std::function<void(QWidget*)> ouvrirAide;
+    // The window's size and place go to the settings store as it closes
+    // (the program's screen, not one made on its own).
+    bool garderPlace = false;
     void ChoisirSource(SourceEcran source);
     SourceEcran Source() const;
     // Reads Kalvix.HEX again (after a successful generation) and restarts
@@ -51,7 +71,7 @@ class FenetreEmulation : public QWidget {
 
     // One field of the board (the timer's tick).
     void AvancerTrame();
-    // The screen as drawn now: the whole field, 64 us by 312 lines.
+    // The screen as drawn now, at the picture's size in the window.
     QImage ImageEcran() const;
     // The line under the picture: what runs, or why nothing does.
     QString TexteEtat() const;
@@ -78,6 +98,7 @@ class FenetreEmulation : public QWidget {
     // The board runs only while its screen is shown.
     void showEvent(QShowEvent* evenement) override;
     void hideEvent(QHideEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
 
   private:
     void ChangerSource();
@@ -87,7 +108,10 @@ class FenetreEmulation : public QWidget {
     void Recevoir(std::shared_ptr<ResultatDirect> resultat);
     void Arreter(const QString& raison);
     void MontrerDureeCycle();
-    void MontrerTrame(const ImageTrame* trame);
+    bool Identique(const ImageTrame& image) const;
+    void MontrerTrame(const ImageTrame* trame, uint64_t numero = 0);
+    void ComparerFichier();
+    void ChangerVue(int vue);
     void MettreAJourAvertissements();
     void Demarrer();
 
@@ -97,16 +121,21 @@ class FenetreEmulation : public QWidget {
     EmulationDirecte* direct_ = nullptr;
     ReleveTexte releve_;
     std::vector<Avertissement> avertissements_;
-    QWidget* ecran_ = nullptr;
+    bool suivi_ = false;                              // a configuration has been given
+    std::optional<ImageProgramme> programmeFichier_;  // the Kalvix.HEX running
+    ImageTrame derniere_;                             // the last field shown
+    EcranTele* ecran_ = nullptr;
+    QScrollArea* defilement_ = nullptr;
+    QComboBox* vue_ = nullptr;
     QComboBox* source_ = nullptr;
-    QComboBox* selecteur_ = nullptr;
+    SelecteurCarte* selecteur_ = nullptr;
     QSlider* dureeCycle_ = nullptr;
     QLabel* labelDuree_ = nullptr;
     QCheckBox* zones_ = nullptr;
     QPushButton* recharger_ = nullptr;
     QPushButton* versFichier_ = nullptr;
     QLabel* etat_ = nullptr;
-    QLabel* labelAvertissements_ = nullptr;
+    ZoneAvertissements* zoneAvertissements_ = nullptr;
     QTimer* minuterie_ = nullptr;
     int pixelsAllumes_ = 0;
     int identiques_ = 0;  // fields like the one on the screen, in a row

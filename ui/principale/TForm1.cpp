@@ -134,6 +134,7 @@ TForm1::TForm1(QWidget* parent)
     CreerBarreEtat();
     FixerOrdreTabulation();
     CreerActionsConfiguration();
+    CreerActionEcranEmule();
     AppliquerClavierFenetre(this);
     FormCreate();
 }
@@ -448,6 +449,9 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
             return;
         }
     } else {
+        // The emulated screen keeps its place in the store as it closes:
+        // closed first, so that the purge takes that away too.
+        if (ecranEmule_) ecranEmule_->close();
         try {
             const auto magasin = OuvrirMagasinUtilisateur();
             PurgerParametres(*magasin, *bip_);

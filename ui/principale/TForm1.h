@@ -141,6 +141,8 @@ class TForm1 : public QWidget {
     bool DemanderNomEtEnregistrer();
     // The whole frame on the screen when the display is scaled.
     void GarderCadreDansEcran(ParametresOsd& parametres) const;
+    // The emulated screen's command, with its shortcut (Ctrl+E).
+    void CreerActionEcranEmule();
     // The *.kalvix file a drag brings at `position`, or nothing.
     std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
     void AppliquerParametres(const ParametresOsd& parametres);
@@ -203,6 +205,7 @@ class TForm1 : public QWidget {
     QAction* actionEnregistrerCourante_ = nullptr;
     QString titre_;  // the window's own title, without a file
     ConfigurationCourante courante_;
+    QAction* actionEcranEmule_ = nullptr;
     // Where the configuration dialogs open next, as bytes; empty: the working
     // folder.
     std::filesystem::path dossierConfigurations_;

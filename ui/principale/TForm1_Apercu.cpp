@@ -11,6 +11,8 @@
 #include "preview/FiltreMessage.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/principale/EditMessageQt.h"
+#include "ui/principale/NoteCaracteres.h"
+#include "ui/principale/PanneauCentral.h"
 #include "ui/principale/SurfaceApercu.h"
 #include "ui/principale/TForm1.h"
 
@@ -87,8 +89,10 @@ void TForm1::Timer1Timer() {
 void TForm1::EditMessageChange(EditMessageQt* sender) {
     std::array<ZoneEdition*, 7> boites{};
     for (std::size_t i = 0; i < boites.size(); ++i) boites[i] = boitesMessages_[i];
+    const QString note = NoteCaracteresEffaces(sender->text());
     ::kalvix::EditMessageChange(sender, boites, ComboBoxAff->currentIndex(),
                                 [this] { ParametreChange(this); });
+    if (!note.isEmpty()) PanneauMilieu->MontrerNote(note);
     // A message not on show changes the firmware all the same.
     SignalerParametres();
 }

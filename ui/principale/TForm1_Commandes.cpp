@@ -1,6 +1,7 @@
 // The commands of the main window: generate, help, reset, schematic, purge
 // and the emulated screen.
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "ui/commun/PlateformeQt.h"
 #include "ui/console/InterpreteurAssemblage.h"
 #include "ui/emulation/FenetreEmulation.h"
+#include "ui/emulation/PlaceEcranEmule.h"
 #include "ui/principale/TForm1.h"
 #include "ui/schema/TForm2.h"
 
@@ -88,6 +90,9 @@ void TForm1::CommandeEcranEmule() {
     if (!ecranEmule_) {
         ecranEmule_ = new FenetreEmulation(std::filesystem::current_path(), this);
         ecranEmule_->setAttribute(Qt::WA_DeleteOnClose);
+        ecranEmule_->ouvrirAide = ouvrirAide;
+        PlacerEcranEmule(*ecranEmule_, *this);
+        ecranEmule_->garderPlace = true;
         RelierEcranEmule();
     }
     ecranEmule_->show();
@@ -95,11 +100,20 @@ void TForm1::CommandeEcranEmule() {
     ecranEmule_->activateWindow();
 }
 
+void TForm1::CreerActionEcranEmule() {
+    actionEcranEmule_ = new QAction(QStringLiteral("Écran émulé de la carte..."), this);
+    actionEcranEmule_->setObjectName(QStringLiteral("ActionEcranEmule"));
+    actionEcranEmule_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    actionEcranEmule_->setShortcutContext(Qt::WindowShortcut);
+    connect(actionEcranEmule_, &QAction::triggered, this,
+            [this] { Proteger(&TForm1::CommandeEcranEmule); });
+    addAction(actionEcranEmule_);
+}
+
 QMenu* TForm1::CreerMenuFenetre() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("MenuFenetre"));
-    menu->addAction(QStringLiteral("Écran émulé de la carte..."), this,
-                    [this] { Proteger(&TForm1::CommandeEcranEmule); });
+    menu->addAction(actionEcranEmule_);
     menu->addSeparator();
     menu->addAction(actionOuvrirConfiguration_);
     RemplirMenuRecentes(menu);

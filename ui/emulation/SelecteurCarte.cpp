@@ -1,0 +1,46 @@
+#include "ui/emulation/SelecteurCarte.h"
+
+#include "ui/commun/Windows1252.h"
+
+namespace kalvix {
+
+namespace {
+
+// So much of the scrolling message names its position.
+constexpr int kDebutMessageDefilant = 24;
+
+}  // namespace
+
+SelecteurCarte::SelecteurCarte(QWidget* parent) : QComboBox(parent) {
+    setObjectName("ComboBoxSelecteur");
+    for (int i = 0; i <= 6; ++i) addItem(QString());
+    addItem(QString::fromUtf8("7 : pas de texte (entrées en l'air)"));
+    setCurrentIndex(7);
+    setToolTip(QString::fromUtf8(
+        "Position du sélecteur : 4 x RB7 + 2 x RB6 + RB5 (une entrée en l'air lit 1)"));
+    Nommer(ParametresOsd{});
+}
+
+void SelecteurCarte::Suivre(const ParametresOsd& parametres) {
+    Nommer(parametres);
+    const bool nouveauChoix = !suivi_ || parametres.choixMessage != choix_;
+    suivi_ = true;
+    choix_ = parametres.choixMessage;
+    if (nouveauChoix && kPlageChoixMessage.Contient(choix_) && currentIndex() != choix_)
+        setCurrentIndex(choix_);
+}
+
+void SelecteurCarte::Nommer(const ParametresOsd& parametres) {
+    const auto nommer = [this](int position, const std::string& message) {
+        QString texte = DepuisWindows1252(message);
+        if (texte.size() > kDebutMessageDefilant)
+            texte = texte.left(kDebutMessageDefilant).trimmed() + QString::fromUtf8("…");
+        if (texte.trimmed().isEmpty()) texte = QString::fromUtf8("(vide)");
+        setItemText(position, QString::fromUtf8("%1 : %2").arg(position).arg(texte));
+    };
+    nommer(0, parametres.messageDefilant);
+    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)
+        nommer(static_cast<int>(i) + 1, parametres.messages[i]);
+}
+
+}  // namespace kalvix
