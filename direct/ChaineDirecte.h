@@ -17,10 +17,10 @@
 
 #include "config/ParametresOsd.h"
 #include "direct/AssembleurSource.h"
+#include "direct/VerificationMessages.h"
 #include "emulation/Carte.h"
 #include "emulation/ImageProgramme.h"
 #include "emulation/ImageTrame.h"
-#include "direct/VerificationMessages.h"
 #include "emulation/Visibilite.h"
 
 namespace kalvix {

@@ -28,8 +28,9 @@ class SuiviDessins {
     void Ajouter(const ImageTrame& trame) {
         const int64_t numero = trames_++;
         for (int l = 0; l < trame.lignes; ++l) {
-            const uint8_t* debut = trame.pixels.data() + static_cast<std::size_t>(l) *
-                                                             static_cast<std::size_t>(trame.colonnes);
+            const uint8_t* debut =
+                trame.pixels.data() +
+                static_cast<std::size_t>(l) * static_cast<std::size_t>(trame.colonnes);
             if (std::all_of(debut, debut + trame.colonnes, [](uint8_t p) { return p == 0; }))
                 continue;
             const int64_t globale = numero * trame.lignes + l;
@@ -69,7 +70,8 @@ bool Blanc(const std::string& texte) {
 Mesure MesurerMessageCourt(const ImageProgramme& programme, int combinaison, uint32_t duree) {
     Mesure mesure;
     Carte carte(programme, {duree, combinaison, true});
-    for (int i = 0; i < kTramesMessage && !carte.Arret(); ++i) mesure.Ajouter(carte.ExecuterTrame());
+    for (int i = 0; i < kTramesMessage && !carte.Arret(); ++i)
+        mesure.Ajouter(carte.ExecuterTrame());
     return mesure;
 }
 
@@ -91,7 +93,8 @@ Mesure MesurerDefilant(const ImageProgramme& programme, std::size_t longueur, ui
         mesure.Ajouter(carte.ExecuterTrame());
     }
     // A text that runs on into the next field ends there.
-    for (int i = 1; i < kTramesMessage && !carte.Arret(); ++i) mesure.Ajouter(carte.ExecuterTrame());
+    for (int i = 1; i < kTramesMessage && !carte.Arret(); ++i)
+        mesure.Ajouter(carte.ExecuterTrame());
     return mesure;
 }
 
@@ -123,8 +126,8 @@ struct Intervalle {
     int32_t min;
     int32_t max;
 };
-Intervalle Positions(int32_t actuelle, double debut, double fin, double zoneDebut,
-                     double zoneFin, double pas, Plage plage) {
+Intervalle Positions(int32_t actuelle, double debut, double fin, double zoneDebut, double zoneFin,
+                     double pas, Plage plage) {
     constexpr double kMarge = 1e-9;
     const auto bas = static_cast<int32_t>(std::ceil((zoneDebut - debut) / pas - kMarge));
     const auto haut = static_cast<int32_t>(std::floor((zoneFin - fin) / pas + kMarge));
@@ -132,14 +135,15 @@ Intervalle Positions(int32_t actuelle, double debut, double fin, double zoneDebu
 }
 
 std::string ConseilVertical(const SuiviDessins& d, const ParametresOsd& p, const ZoneTrame& z) {
-    const Intervalle i = Positions(p.posVert, static_cast<double>(d.Haut()),
-                                   static_cast<double>(d.Bas()), z.premiereLigne, z.finLignes,
-                                   kLignesParPasVertical, kPlagePosVert);
+    const Intervalle i =
+        Positions(p.posVert, static_cast<double>(d.Haut()), static_cast<double>(d.Bas()),
+                  z.premiereLigne, z.finLignes, kLignesParPasVertical, kPlagePosVert);
     if (i.min > i.max)
         return "aucune position verticale ne convient : r\xE9"
                "duisez la hauteur des lettres";
     const std::string taille = " pour la taille " + std::to_string(p.hauteur);
-    if (p.posVert > i.max) return "position verticale " + std::to_string(i.max) + " au plus" + taille;
+    if (p.posVert > i.max)
+        return "position verticale " + std::to_string(i.max) + " au plus" + taille;
     if (p.posVert < i.min)
         return "position verticale " + std::to_string(i.min) + " au moins" + taille;
     return {};
@@ -166,8 +170,8 @@ std::string Conseils(const Mesure& m, const std::vector<Avertissement>& a, const
     const bool vertical = Contient(a, Avertissement::HorsImageHaut) ||
                           Contient(a, Avertissement::HorsImageBas) ||
                           Contient(a, Avertissement::DebordeTrame);
-    const bool horizontal = Contient(a, Avertissement::HorsImageGauche) ||
-                            Contient(a, Avertissement::HorsImageDroite);
+    const bool horizontal =
+        Contient(a, Avertissement::HorsImageGauche) || Contient(a, Avertissement::HorsImageDroite);
     std::vector<std::string> conseils;
     if (vertical || horizontal) {
         if (vertical) conseils.push_back(ConseilVertical(m.dessins, p, kImageVisible));
@@ -189,8 +193,9 @@ std::string Conseils(const Mesure& m, const std::vector<Avertissement>& a, const
 }  // namespace
 
 std::string NomMessage(int combinaison) {
-    return combinaison == 0 ? std::string("Message d\xE9"
-                                          "filant")
+    return combinaison == 0 ? std::string(
+                                  "Message d\xE9"
+                                  "filant")
                             : "Message " + std::to_string(combinaison);
 }
 
@@ -204,9 +209,9 @@ std::vector<ProblemeMessage> VerifierMessages(const ImageProgramme& programme,
             combinaison == 0 ? parametres.messageDefilant
                              : parametres.messages[static_cast<std::size_t>(combinaison) - 1];
         if (Blanc(texte)) continue;
-        const Mesure mesure =
-            combinaison == 0 ? MesurerDefilant(programme, texte.size(), dureeCycleNs)
-                             : MesurerMessageCourt(programme, combinaison, dureeCycleNs);
+        const Mesure mesure = combinaison == 0
+                                  ? MesurerDefilant(programme, texte.size(), dureeCycleNs)
+                                  : MesurerMessageCourt(programme, combinaison, dureeCycleNs);
         ProblemeMessage probleme;
         probleme.combinaison = combinaison;
         probleme.avertissements = EvaluerVisibilite(mesure.releve);
@@ -223,6 +228,16 @@ std::vector<ProblemeMessage> VerifierMessages(const ImageProgramme& programme,
     return problemes;
 }
 
+std::vector<ProblemeMessage> ProblemesVisibles(const std::vector<ProblemeMessage>& problemes) {
+    std::vector<ProblemeMessage> visibles;
+    for (const ProblemeMessage& p : problemes) {
+        if (std::any_of(p.avertissements.begin(), p.avertissements.end(),
+                        [](Avertissement a) { return a != Avertissement::HorsZoneTitres; }))
+            visibles.push_back(p);
+    }
+    return visibles;
+}
+
 std::string TexteProblemes(const std::vector<ProblemeMessage>& problemes) {
     std::string texte;
     for (const ProblemeMessage& p : problemes) {
@@ -235,7 +250,8 @@ std::string TexteProblemes(const std::vector<ProblemeMessage>& problemes) {
 std::string LigneProblemes(const std::vector<ProblemeMessage>& problemes) {
     if (problemes.empty()) return {};
     const ProblemeMessage& premier = problemes.front();
-    std::string ligne = NomMessage(premier.combinaison) + " : " + Phrase(premier.avertissements.front());
+    std::string ligne =
+        NomMessage(premier.combinaison) + " : " + Phrase(premier.avertissements.front());
     if (problemes.size() > 1)
         ligne += " (et " + std::to_string(problemes.size() - 1) +
                  (problemes.size() > 2 ? " autres messages" : " autre message") +

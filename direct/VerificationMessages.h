@@ -31,6 +31,11 @@ std::vector<ProblemeMessage> VerifierMessages(const ImageProgramme& programme,
                                               const ParametresOsd& parametres,
                                               uint32_t dureeCycleNs = kDureeCycleDefautNs);
 
+// The problems where a PAL set loses part of the text (outside the visible
+// picture, or not in one field): a text only outside the title-safe area is
+// seen whole on most sets, as the board's first-run position is.
+std::vector<ProblemeMessage> ProblemesVisibles(const std::vector<ProblemeMessage>& problemes);
+
 // "Message d\xE9filant" or "Message 3".
 std::string NomMessage(int combinaison);
 // All of them, one per line; empty when there are none.

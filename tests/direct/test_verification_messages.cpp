@@ -46,26 +46,32 @@ struct Cas {
 
 std::vector<Cas> Table() {
     std::vector<Cas> cas;
-    cas.push_back({"tout dedans, avec tous les messages d'origine", [] {
+    cas.push_back({"tout dedans, avec tous les messages d'origine",
+                   [] {
                        ParametresOsd p;
                        p.posVert = 60;
                        p.posHor = 16;
                        return p;
-                   }(), {}, {}});
+                   }(),
+                   {},
+                   {}});
     // The board only stretches letters downwards: nine letters stay nine.
     cas.push_back({"taille 10, ANTENNE 2", Dedans(10), {}, {}});
     {
         ParametresOsd p = Dedans();
         p.posVert = 135;
-        cas.push_back({"135", p, {{1, {A::HorsZoneTitres}}},
+        cas.push_back({"135",
+                       p,
+                       {{1, {A::HorsZoneTitres}}},
                        {{1, "position verticale 126 au plus pour la taille 2"}}});
         p.posVert = 140;
         cas.push_back({"140", p, {{1, {A::HorsZoneTitres}}}, {}});
         p.posVert = 145;
-        cas.push_back({"145", p,
-                       {{1, {A::HorsImageHaut, A::HorsImageBas, A::HorsZoneTitres,
-                             A::DebordeTrame}}},
-                       {{1, "position verticale 141 au plus pour la taille 2"}}});
+        cas.push_back(
+            {"145",
+             p,
+             {{1, {A::HorsImageHaut, A::HorsImageBas, A::HorsZoneTitres, A::DebordeTrame}}},
+             {{1, "position verticale 141 au plus pour la taille 2"}}});
     }
     {
         // Eleven letters run off the right edge where nine do not; the
@@ -73,16 +79,19 @@ std::vector<Cas> Table() {
         ParametresOsd p = Dedans();
         p.posHor = 26;
         p.messages[2] = "ABCDEFGHIJK";
-        cas.push_back({"message 3 trop long", p, {{3, {A::HorsImageDroite, A::HorsZoneTitres}}},
+        cas.push_back({"message 3 trop long",
+                       p,
+                       {{3, {A::HorsImageDroite, A::HorsZoneTitres}}},
                        {{3, "position horizontale 25 au plus"}}});
         // The scrolling message passes through every cell, however short.
         p.messageDefilant = "OK";
-        cas.push_back({"message d\xE9"
-                       "filant court",
-                       p,
-                       {{0, {A::HorsImageDroite, A::HorsZoneTitres}},
-                        {3, {A::HorsImageDroite, A::HorsZoneTitres}}},
-                       {}});
+        cas.push_back(
+            {"message d\xE9"
+             "filant court",
+             p,
+             {{0, {A::HorsImageDroite, A::HorsZoneTitres}},
+              {3, {A::HorsImageDroite, A::HorsZoneTitres}}},
+             {}});
     }
     return cas;
 }
@@ -122,6 +131,18 @@ TEST(VerificationMessages, LeConseilSuiviLeveLAvertissement) {
         for (const ProblemeMessage& probleme : Verifier(p))
             EXPECT_EQ(probleme.avertissements, std::vector<A>{A::HorsZoneTitres}) << probleme.texte;
     }
+}
+
+TEST(VerificationMessages, SeulesLesPertesSontVisibles) {
+    ParametresOsd p = Dedans();
+    p.posVert = 12;  // above the title-safe area, inside the picture
+    p.messages[2] = "ABCDEFGHIJK";
+    p.posHor = 26;  // message 3 off the right edge
+    const auto problemes = Verifier(p);
+    ASSERT_EQ(problemes.size(), 2u);
+    const auto visibles = ProblemesVisibles(problemes);
+    ASSERT_EQ(visibles.size(), 1u);
+    EXPECT_EQ(visibles[0].combinaison, 3);
 }
 
 TEST(VerificationMessages, LigneCourte) {

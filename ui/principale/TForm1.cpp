@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "config/PreferencesAffichage.h"
 #include "config/StockageParametres.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/CentrageFenetre.h"
@@ -252,6 +253,7 @@ void TForm1::CreerControles() {
             proteger(&TForm1::BoutonInitParamsClick));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     PreparerGlisser();
+    PreparerCarteApercu();
 }
 
 void TForm1::CreerBarreEtat() {
@@ -319,6 +321,9 @@ void TForm1::FormCreate() {
     try {
         const auto magasin = OuvrirMagasinUtilisateur();
         ChargerParametres(*magasin, parametres, ecran.width(), ecran.height());
+        PreferencesAffichage preferences;
+        ChargerPreferences(*magasin, preferences);
+        FixerApercuFidele(preferences.apercuFidele);
     } catch (const std::exception& erreur) {
         // Reported; the values read before the failure stay, and start-up goes on.
         AfficherErreur(DepuisWindows1252(erreur.what()));
@@ -421,6 +426,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         try {
             const auto magasin = OuvrirMagasinUtilisateur();
             SauverParametres(*magasin, Parametres());
+            SauverPreferences(*magasin, PreferencesAffichage{ApercuFidele()});
         } catch (const ErreurMagasin& erreur) {
             // Nothing is lost: the window stays open and the user can close
             // again. Where saving cannot work in this run at all, the user

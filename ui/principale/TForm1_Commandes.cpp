@@ -100,6 +100,7 @@ QMenu* TForm1::CreerMenuFenetre() {
     menu->setObjectName(QStringLiteral("MenuFenetre"));
     menu->addAction(QStringLiteral("Écran émulé de la carte..."), this,
                     [this] { Proteger(&TForm1::CommandeEcranEmule); });
+    menu->addAction(actionApercuFidele_);
     menu->addSeparator();
     menu->addAction(actionOuvrirConfiguration_);
     menu->addAction(actionEnregistrerConfiguration_);
