@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "direct/VariablesFirmware.h"
@@ -13,9 +14,9 @@ namespace {
 
 // Lit lines further apart than this belong to two drawings (see Visibilite).
 constexpr int64_t kEcartDessins = 156;
-// Fields run for a short message: enough to see a text that runs on into
-// the next field and comes back one field in two.
-constexpr int kTramesMessage = 3;
+// Fields run for a short message: the board draws from its first field on,
+// and a text that runs on into the next field ends in the second.
+constexpr int kTramesMessage = 2;
 // Field lines one step of the vertical position moves the text (PosVer
 // waits for two line starts per step); cycles one horizontal step adds.
 constexpr int kLignesParPasVertical = 2;
@@ -31,7 +32,7 @@ class SuiviDessins {
             const uint8_t* debut =
                 trame.pixels.data() +
                 static_cast<std::size_t>(l) * static_cast<std::size_t>(trame.colonnes);
-            if (std::all_of(debut, debut + trame.colonnes, [](uint8_t p) { return p == 0; }))
+            if (std::memchr(debut, 1, static_cast<std::size_t>(trame.colonnes)) == nullptr)
                 continue;
             const int64_t globale = numero * trame.lignes + l;
             if (derniere_ < 0 || globale - derniere_ > kEcartDessins)
