@@ -98,8 +98,8 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
         if (perime()) return resultat;
         debut = Horloge::now();
         if (!derniersProblemes_ || dureeVerifiee_ != demande.dureeCycleNs) {
-            derniersProblemes_ =
-                VerifierMessages(*dernierProgramme_, demande.parametres, demande.dureeCycleNs);
+            derniersProblemes_ = VerifierMessages(*dernierProgramme_, demande.parametres,
+                                                  demande.dureeCycleNs, &memoire_);
             dureeVerifiee_ = demande.dureeCycleNs;
         }
         resultat.problemes = *derniersProblemes_;

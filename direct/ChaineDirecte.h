@@ -84,6 +84,7 @@ class ChaineDirecte {
     // The last check, kept while the program and the cycle time stay the same.
     std::optional<std::vector<ProblemeMessage>> derniersProblemes_;
     uint32_t dureeVerifiee_ = 0;
+    MemoireVerification memoire_;
 };
 
 }  // namespace kalvix

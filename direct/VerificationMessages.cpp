@@ -200,9 +200,54 @@ std::string NomMessage(int combinaison) {
                             : "Message " + std::to_string(combinaison);
 }
 
+namespace {
+
+std::optional<ProblemeMessage> VerifierMessage(const ImageProgramme& programme,
+                                               const ParametresOsd& parametres,
+                                               uint32_t dureeCycleNs, int combinaison,
+                                               const std::string& texte) {
+    const Mesure mesure = combinaison == 0
+                              ? MesurerDefilant(programme, texte.size(), dureeCycleNs)
+                              : MesurerMessageCourt(programme, combinaison, dureeCycleNs);
+    ProblemeMessage probleme;
+    probleme.combinaison = combinaison;
+    probleme.avertissements = EvaluerVisibilite(mesure.releve);
+    if (probleme.avertissements.empty()) return std::nullopt;
+    probleme.texte = NomMessage(combinaison) + " : ";
+    for (std::size_t i = 0; i < probleme.avertissements.size(); ++i)
+        probleme.texte += (i ? ", " : "") + Phrase(probleme.avertissements[i]);
+    const std::string conseils =
+        Conseils(mesure, probleme.avertissements, parametres, dureeCycleNs);
+    if (!conseils.empty()) probleme.texte += " ; conseil : " + conseils;
+    probleme.texte += '.';
+    return probleme;
+}
+
+bool MemeCode(const std::array<uint16_t, 0x300>& code, const ImageProgramme& programme) {
+    return std::equal(code.begin(), code.end(), programme.programme.begin());
+}
+
+}  // namespace
+
+const MemoireVerification::Entree* MemoireVerification::Trouver(const ImageProgramme& programme,
+                                                                uint32_t duree, int combinaison,
+                                                                const std::string& texte) const {
+    for (const Entree& e : entrees_) {
+        if (e.dureeCycleNs == duree && e.combinaison == combinaison && e.texte == texte &&
+            MemeCode(e.code, programme))
+            return &e;
+    }
+    return nullptr;
+}
+
+void MemoireVerification::Garder(Entree entree) {
+    if (entrees_.size() == kEntreesMax) entrees_.pop_front();
+    entrees_.push_back(std::move(entree));
+}
+
 std::vector<ProblemeMessage> VerifierMessages(const ImageProgramme& programme,
                                               const ParametresOsd& parametres,
-                                              uint32_t dureeCycleNs) {
+                                              uint32_t dureeCycleNs, MemoireVerification* memoire) {
     std::vector<ProblemeMessage> problemes;
     for (int combinaison = 0; combinaison <= static_cast<int>(kNombreMessagesCourts);
          ++combinaison) {
@@ -210,21 +255,19 @@ std::vector<ProblemeMessage> VerifierMessages(const ImageProgramme& programme,
             combinaison == 0 ? parametres.messageDefilant
                              : parametres.messages[static_cast<std::size_t>(combinaison) - 1];
         if (Blanc(texte)) continue;
-        const Mesure mesure = combinaison == 0
-                                  ? MesurerDefilant(programme, texte.size(), dureeCycleNs)
-                                  : MesurerMessageCourt(programme, combinaison, dureeCycleNs);
-        ProblemeMessage probleme;
-        probleme.combinaison = combinaison;
-        probleme.avertissements = EvaluerVisibilite(mesure.releve);
-        if (probleme.avertissements.empty()) continue;
-        probleme.texte = NomMessage(combinaison) + " : ";
-        for (std::size_t i = 0; i < probleme.avertissements.size(); ++i)
-            probleme.texte += (i ? ", " : "") + Phrase(probleme.avertissements[i]);
-        const std::string conseils =
-            Conseils(mesure, probleme.avertissements, parametres, dureeCycleNs);
-        if (!conseils.empty()) probleme.texte += " ; conseil : " + conseils;
-        probleme.texte += '.';
-        problemes.push_back(std::move(probleme));
+        std::optional<ProblemeMessage> probleme;
+        if (const auto* connu =
+                memoire ? memoire->Trouver(programme, dureeCycleNs, combinaison, texte) : nullptr) {
+            probleme = connu->probleme;
+        } else {
+            probleme = VerifierMessage(programme, parametres, dureeCycleNs, combinaison, texte);
+            if (memoire) {
+                MemoireVerification::Entree entree{{}, dureeCycleNs, combinaison, texte, probleme};
+                std::copy_n(programme.programme.begin(), entree.code.size(), entree.code.begin());
+                memoire->Garder(std::move(entree));
+            }
+        }
+        if (probleme) problemes.push_back(std::move(*probleme));
     }
     return problemes;
 }

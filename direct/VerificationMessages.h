@@ -8,7 +8,10 @@
 //   auto problemes = VerifierMessages(programme, parametres);
 //   for (const ProblemeMessage& p : problemes) ... p.texte ...
 
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +28,35 @@ struct ProblemeMessage {
     std::string texte;  // "Message 3 : d\xE9passe \xE0 droite..." (Windows-1252)
 };
 
+// What earlier checks found, message by message. A message's picture
+// depends on the code below the text table ($000-$2FF: glyphs, routines and
+// the settings written into them), the cycle time, its selector position and
+// its own text: typing into one message leaves the others' results good.
+class MemoireVerification {
+  public:
+    struct Entree {
+        std::array<uint16_t, 0x300> code;
+        uint32_t dureeCycleNs;
+        int combinaison;
+        std::string texte;
+        std::optional<ProblemeMessage> probleme;
+    };
+    const Entree* Trouver(const ImageProgramme& programme, uint32_t duree, int combinaison,
+                          const std::string& texte) const;
+    void Garder(Entree entree);
+
+  private:
+    static constexpr std::size_t kEntreesMax = 32;
+    std::deque<Entree> entrees_;
+};
+
 // `programme` is the firmware of `parametres` (whose positions and height
-// the hints start from). None when every message is seen whole.
+// the hints start from). None when every message is seen whole. With
+// `memoire`, messages already checked under the same code are not run again.
 std::vector<ProblemeMessage> VerifierMessages(const ImageProgramme& programme,
                                               const ParametresOsd& parametres,
-                                              uint32_t dureeCycleNs = kDureeCycleDefautNs);
+                                              uint32_t dureeCycleNs = kDureeCycleDefautNs,
+                                              MemoireVerification* memoire = nullptr);
 
 // The problems where a PAL set loses part of the text (outside the visible
 // picture, or not in one field): a text only outside the title-safe area is

@@ -10,6 +10,7 @@
 
 #include "direct/AssembleurInterne.h"
 #include "direct/ChaineDirecte.h"
+#include "generator/GenererFichiers.h"
 
 namespace kalvix {
 namespace {
@@ -143,6 +144,35 @@ TEST(VerificationMessages, SeulesLesPertesSontVisibles) {
     const auto visibles = ProblemesVisibles(problemes);
     ASSERT_EQ(visibles.size(), 1u);
     EXPECT_EQ(visibles[0].combinaison, 3);
+}
+
+// Results kept message by message give what a full check gives, while the
+// user types into one message, moves a slider or changes the text width.
+TEST(VerificationMessages, LaMemoireDonneLeMemeResultat) {
+    AssembleurInterne assembleur;
+    MemoireVerification memoire;
+    ParametresOsd p = Dedans();
+    p.posHor = 26;
+    p.messages[2] = "ABCDEFGHIJK";
+    p.messageDefilant = "OK";
+    auto programme = [&] {
+        return *assembleur.Assembler(GenererSource(p), [] { return false; }).image;
+    };
+    const auto comparer = [&](uint32_t duree) {
+        const ImageProgramme image = programme();
+        const auto attendus = TexteProblemes(VerifierMessages(image, p, duree));
+        EXPECT_EQ(TexteProblemes(VerifierMessages(image, p, duree, &memoire)), attendus);
+        EXPECT_EQ(TexteProblemes(VerifierMessages(image, p, duree, &memoire)), attendus);
+    };
+    for (const char* texte : {"A", "AB", "ABCDEFGHIJK", ""}) {
+        p.messages[0] = texte;
+        comparer(kDureeCycleDefautNs);
+    }
+    p.posHor = 16;
+    comparer(kDureeCycleDefautNs);
+    p.messages[2] = "ANTENNE 2";
+    comparer(kDureeCycleDefautNs);
+    comparer(600);
 }
 
 TEST(VerificationMessages, LigneCourte) {
