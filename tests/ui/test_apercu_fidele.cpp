@@ -128,6 +128,25 @@ TEST_F(CarteDuApercu, LApercuFideleEstLeChampDeLaCarte) {
     EXPECT_EQ(Apercu()->toolTip(), QString());
 }
 
+TEST_F(CarteDuApercu, OnFaitGlisserLeTexteDeLaCarte) {
+    Controle<QLineEdit>("EditMessage1")->setText(QStringLiteral("ANTENNE 2"));
+    Regler(60, 16, 2, 1);
+    fenetre_.FixerApercuFidele(true);
+    const QRect zone = Apercu()->ZoneTexte();
+    ASSERT_FALSE(zone.isEmpty());
+    const QPoint prise = zone.center();
+    QTest::mousePress(Apercu(), Qt::LeftButton, {}, prise);
+    QTest::mouseMove(Apercu(), prise + QPoint(84, 18));  // ten and ten steps
+    QTest::mouseRelease(Apercu(), Qt::LeftButton, {}, prise + QPoint(84, 18));
+    EXPECT_EQ(Controle<QSlider>("TBposHor")->value(), 26);
+    EXPECT_EQ(Controle<QSlider>("TBposVert")->value(), 70);
+    // The board's text follows, where the board draws it.
+    ASSERT_TRUE(AttendreCarte());
+    const QRect apres = Apercu()->ZoneTexte();
+    EXPECT_NEAR(apres.left() - zone.left(), 82, 4);
+    EXPECT_NEAR(apres.top() - zone.top(), 19, 2);
+}
+
 TEST_F(CarteDuApercu, LesAvertissementsDeTousLesMessagesSeMontrentEtSEffacent) {
     // Message 3 alone is long enough to run off the right edge; the selector
     // shows message 1.
