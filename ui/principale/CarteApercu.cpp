@@ -33,8 +33,10 @@ void CarteApercu::Suivre(const ParametresOsd& parametres) {
     if (parametres_ == parametres) return;
     parametres_ = parametres;
     if (!direct_) {
+        // Always the built-in assembler: a process per key stroke would be
+        // no preview (KALVIX_ASSEMBLEUR chooses the emulated screen's).
         direct_ = new EmulationDirecte(
-            CreerAssembleur(ModeAssembleurDepuisEnvironnement()),
+            CreerAssembleur(ModeAssembleur::Interne),
             [this](std::shared_ptr<ResultatDirect> r) { Recevoir(std::move(r)); }, this);
     }
     DemandeDirecte demande;

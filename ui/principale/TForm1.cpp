@@ -318,15 +318,22 @@ void TForm1::FormCreate() {
     // F1 reaches the window from whichever control has the focus.
     qApp->installEventFilter(this);
 
+    bool signale = false;
     try {
         const auto magasin = OuvrirMagasinUtilisateur();
         ChargerParametres(*magasin, parametres, ecran.width(), ecran.height());
-        PreferencesAffichage preferences;
-        ChargerPreferences(*magasin, preferences);
-        FixerApercuFidele(preferences.apercuFidele);
     } catch (const std::exception& erreur) {
         // Reported; the values read before the failure stay, and start-up goes on.
         AfficherErreur(DepuisWindows1252(erreur.what()));
+        signale = true;
+    }
+    try {
+        PreferencesAffichage preferences;
+        ChargerPreferences(*OuvrirMagasinUtilisateur(), preferences);
+        FixerApercuFidele(preferences.apercuFidele);
+    } catch (const ErreurMagasin& erreur) {
+        // A store that could not be read has been reported once already.
+        if (!signale) AfficherErreur(DepuisWindows1252(erreur.what()));
     }
     AppliquerParametres(parametres);
     move(parametres.xOrigine, parametres.yOrigine);
