@@ -147,6 +147,23 @@ TEST_F(CarteDuApercu, OnFaitGlisserLeTexteDeLaCarte) {
     EXPECT_NEAR(apres.top() - zone.top(), 19, 2);
 }
 
+// The board's own scroll, one field every 20 ms; an edit keeps it going
+// where it was instead of starting again from the blanks.
+TEST_F(CarteDuApercu, LeDefilementEstCeluiDeLaCarteEtContinueApresUneModification) {
+    const QImage mire = ImageMire().convertToFormat(QImage::Format_RGB32);
+    Controle<QSlider>("TBvitesseDef")->setValue(6);
+    Regler(60, 16, 2, 0);
+    fenetre_.FixerApercuFidele(true);
+    const auto lettres = [&] { return fenetre_.ImageApercu() != mire; };
+    ASSERT_TRUE(QTest::qWaitFor(lettres, 20000));
+    const QImage avant = fenetre_.ImageApercu().copy();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre_.ImageApercu() != avant; }, 20000));
+
+    Controle<QSlider>("TBposHor")->setValue(17);
+    ASSERT_TRUE(AttendreCarte());
+    EXPECT_TRUE(lettres());
+}
+
 TEST_F(CarteDuApercu, LesAvertissementsDeTousLesMessagesSeMontrentEtSEffacent) {
     // Message 3 alone is long enough to run off the right edge; the selector
     // shows message 1.

@@ -25,7 +25,10 @@ CarteApercu::CarteApercu(QObject* parent) : QObject(parent) {
     connect(&minuterie_, &QTimer::timeout, this, [this] { AvancerTrame(); });
 }
 
-CarteApercu::~CarteApercu() = default;
+CarteApercu::~CarteApercu() {
+    // The chain first (it waits for the build under way), while the board is here.
+    delete direct_;
+}
 
 uint64_t CarteApercu::NumeroDemande() const { return direct_ ? direct_->DernierNumero() : 0; }
 
