@@ -70,6 +70,7 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
             return resultat;
         }
         derniereSource_ = std::move(source);
+        derniersProblemes_.reset();
         if (perime()) return resultat;
     } else {
         resultat.assemblageEvite = true;
@@ -92,6 +93,17 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
         resultat.message =
             "Le PIC \xE9mul\xE9 s'est arr\xEAt\xE9 : " + resultat.carte->Arret()->Texte();
         return resultat;
+    }
+    if (demande.verifierMessages) {
+        if (perime()) return resultat;
+        debut = Horloge::now();
+        if (!derniersProblemes_ || dureeVerifiee_ != demande.dureeCycleNs) {
+            derniersProblemes_ = VerifierMessages(*dernierProgramme_, demande.parametres,
+                                                  demande.dureeCycleNs, &memoire_);
+            dureeVerifiee_ = demande.dureeCycleNs;
+        }
+        resultat.problemes = *derniersProblemes_;
+        resultat.msVerification = MsDepuis(debut);
     }
     resultat.issue = IssueDirecte::Pret;
     return resultat;

@@ -17,6 +17,7 @@
 
 #include "config/ParametresOsd.h"
 #include "direct/AssembleurSource.h"
+#include "direct/VerificationMessages.h"
 #include "emulation/Carte.h"
 #include "emulation/ImageProgramme.h"
 #include "emulation/ImageTrame.h"
@@ -28,6 +29,8 @@ struct DemandeDirecte {
     ParametresOsd parametres;
     int combinaison = 7;  // the selector switch
     uint32_t dureeCycleNs = kDureeCycleDefautNs;
+    // Also check every message of the configuration (VerifierMessages).
+    bool verifierMessages = false;
 };
 
 enum class IssueDirecte {
@@ -58,6 +61,9 @@ struct ResultatDirect {
     double msAssemblage = 0;  // 0 when the previous program was the same
     double msEmulation = 0;
     bool assemblageEvite = false;
+    // With verifierMessages: the problems of every message, and their time.
+    std::vector<ProblemeMessage> problemes;
+    double msVerification = 0;
 };
 
 class ChaineDirecte {
@@ -75,6 +81,10 @@ class ChaineDirecte {
     AssembleurSource& assembleur_;
     std::string derniereSource_;
     std::optional<ImageProgramme> dernierProgramme_;
+    // The last check, kept while the program and the cycle time stay the same.
+    std::optional<std::vector<ProblemeMessage>> derniersProblemes_;
+    uint32_t dureeVerifiee_ = 0;
+    MemoireVerification memoire_;
 };
 
 }  // namespace kalvix

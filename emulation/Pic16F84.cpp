@@ -185,6 +185,13 @@ void Pic16F84::Reinitialiser() {
     }
 }
 
+bool Pic16F84::FixerRam(uint8_t adresse, uint8_t valeur) {
+    const uint8_t c = Canonique(adresse);
+    if (c < 0x0C || c > 0x4F) return false;
+    ram_[c] = valeur;
+    return true;
+}
+
 uint8_t Pic16F84::Registre(uint8_t adresse) const {
     const uint8_t c = Canonique(adresse);
     switch (c) {

@@ -70,6 +70,9 @@ class Pic16F84 {
     // A register by its full address (0x00-0xFF, bank 1 = 0x80 + n), without
     // the side effects of a read by the program.
     uint8_t Registre(uint8_t adresse) const;
+    // Sets a general-purpose RAM byte ($0C-$4F, or its bank 1 mirror) as if
+    // the program had written it; false for any other address.
+    bool FixerRam(uint8_t adresse, uint8_t valeur);
     int ProfondeurPile() const { return pointeurPile_; }  // 0-7, wraps
     const std::optional<ArretEmulation>& Arret() const { return arret_; }
 

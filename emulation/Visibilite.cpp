@@ -1,6 +1,7 @@
 #include "emulation/Visibilite.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kalvix {
 
@@ -19,14 +20,12 @@ void ReleveTexte::Ajouter(const ImageTrame& trame) {
     for (int l = 0; l < trame.lignes; ++l) {
         const uint8_t* ligne = trame.pixels.data() + static_cast<std::size_t>(l) *
                                                          static_cast<std::size_t>(trame.colonnes);
-        int premiere = -1;
-        int derniere = -1;
-        for (int c = 0; c < trame.colonnes; ++c) {
-            if (ligne[c] == 0) continue;
-            if (premiere < 0) premiere = c;
-            derniere = c;
-        }
-        if (premiere < 0) continue;
+        // Most lines are dark: one fast look for a lit cell first.
+        const void* allume = std::memchr(ligne, 1, static_cast<std::size_t>(trame.colonnes));
+        if (allume == nullptr) continue;
+        const int premiere = static_cast<int>(static_cast<const uint8_t*>(allume) - ligne);
+        int derniere = trame.colonnes - 1;
+        while (ligne[derniere] == 0) --derniere;
 
         const double debut = premiere * colonneUs;
         const double fin = (derniere + 1) * colonneUs;

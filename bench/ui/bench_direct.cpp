@@ -6,7 +6,8 @@
 // same run. Goal with the built-in one: median <= 5 ms, 95th percentile
 // <= 16 ms for sliders and typing, >= 10 times faster than gpasm.
 // Counters: median and 95th percentile of the latency, and the assembler's
-// share in it (its time, median).
+// share in it (its time, median). Then the main window's own board (the
+// faithful preview and the warnings of every message), the screen closed.
 
 #include <QtCore/qtestsupport_core.h>
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "ui/emulation/FenetreEmulation.h"
+#include "ui/principale/CarteApercu.h"
 #include "ui/principale/TForm1.h"
 
 namespace {
@@ -64,7 +66,8 @@ std::vector<std::function<void()>> Editions(int type) {
     auto* horizontal = Controle<QSlider>(fenetre, "TBposHor");
     auto* hauteur = Controle<QSlider>(fenetre, "TBhauteur");
     auto* message = Controle<QLineEdit>(fenetre, "EditMessage1");
-    auto* selecteur = Controle<QComboBox>(fenetre->EcranEmule(), "ComboBoxSelecteur");
+    auto* selecteur =
+        type == 2 ? Controle<QComboBox>(fenetre->EcranEmule(), "ComboBoxSelecteur") : nullptr;
     for (int i = 0; i < 40; ++i) {
         switch (type) {
             case 0:  // sliders, each move a new firmware
@@ -135,6 +138,59 @@ void DeLaModificationALImage(benchmark::State& etat) {
 BENCHMARK(DeLaModificationALImage)
     ->ArgNames({"curseurs0_message1_selecteur2", "assembleur"})
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The main window's own board, the emulated screen closed: from an edit to
+// its warnings (and, with the faithful preview, its picture) in the main
+// window. All of it is what the faithful preview and the warnings add to an
+// edit; goal: median <= 5 ms. Counters as above, and the time spent
+// checking the seven messages (median).
+double MesurerCarte(const std::function<void()>& edition) {
+    kalvix::CarteApercu* carte = fenetre->CarteDuApercu();
+    const uint64_t avant = carte->NumeroDemande();
+    QElapsedTimer chrono;
+    chrono.start();
+    edition();
+    if (carte->NumeroDemande() == avant) return 0;
+    while (carte->NumeroRecu() != carte->NumeroDemande()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (chrono.elapsed() > 20000) return -1;
+    }
+    return static_cast<double>(chrono.nsecsElapsed()) / 1e6;
+}
+
+void ApercuFideleEtAvertissements(benchmark::State& etat) {
+    if (auto* ecran = fenetre->EcranEmule()) {
+        ecran->close();
+        (void)QTest::qWaitFor([] { return fenetre->EcranEmule() == nullptr; }, 20000);
+    }
+    qputenv("KALVIX_ASSEMBLEUR", "interne");
+    fenetre->FixerApercuFidele(etat.range(1) != 0);
+    std::vector<double> latences;
+    std::vector<double> verification;
+    for (auto _ : etat) {
+        latences.clear();
+        for (const auto& edition : Editions(static_cast<int>(etat.range(0)))) {
+            const double ms = MesurerCarte(edition);
+            if (ms < 0) {
+                etat.SkipWithError("no answer from the board");
+                return;
+            }
+            if (ms == 0) continue;
+            latences.push_back(ms);
+            verification.push_back(fenetre->CarteDuApercu()->MsVerification());
+        }
+    }
+    fenetre->FixerApercuFidele(false);
+    etat.counters["mediane_ms"] = Quantile(latences, 0.5);
+    etat.counters["p95_ms"] = Quantile(latences, 0.95);
+    etat.counters["editions"] = static_cast<double>(latences.size());
+    etat.counters["verification_mediane_ms"] = Quantile(verification, 0.5);
+}
+BENCHMARK(ApercuFideleEtAvertissements)
+    ->ArgNames({"curseurs0_message1", "fidele"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -93,7 +93,7 @@ TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
     EXPECT_LT(ecran->PixelsAllumes(), avant);
 
     // Lowest, largest: the text leaves the picture at the bottom and runs on
-    // into the next field; the preview's tooltip says the same.
+    // into the next field; the preview's tooltip says it of every message.
     Controle<QLineEdit>(fenetre_, "EditMessage1")->setText("MESSAGE 1 *");
     Controle<QSlider>(fenetre_, "TBhauteur")->setValue(10);
     Controle<QSlider>(fenetre_, "TBposVert")->setValue(145);
@@ -102,7 +102,14 @@ TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
     EXPECT_TRUE(avertissements.contains("en bas de l'image visible"))
         << avertissements.toStdString();
     EXPECT_TRUE(avertissements.contains("ne tient pas dans une trame"));
-    EXPECT_EQ(Controle<SurfaceApercu>(fenetre_, "ImageMire")->toolTip(), avertissements);
+    auto* apercu = Controle<SurfaceApercu>(fenetre_, "ImageMire");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return apercu->toolTip().contains("Message 1 : ") &&
+                   apercu->toolTip().contains("ne tient pas dans une trame");
+        },
+        20000))
+        << apercu->toolTip().toStdString();
     EXPECT_EQ(Controle<QLabel>(*ecran, "LabelAvertissements")->text(), avertissements);
     ecran->ImageEcran().save(test::DossierCaptures() + "/ecran_direct_bas.png");
     EXPECT_TRUE(AttendreMiseEnPage(*ecran));
@@ -133,10 +140,16 @@ TEST_F(Direct, LEcranEmuleSuitLesModificationsEtAvertit) {
     // The working folder was never touched: no Kalvix.ASM, no Kalvix.HEX.
     EXPECT_TRUE(Vide(travail_.Chemin()));
 
-    // Closing the screen takes the tooltip away.
+    // The preview's warnings are the configuration's own: closing the screen
+    // leaves them.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return apercu->toolTip().contains("Message 1 : d\u00e9passe \u00e0 droite"); },
+        20000))
+        << apercu->toolTip().toStdString();
+    const QString bulle = apercu->toolTip();
     ecran->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_.EcranEmule() == nullptr; }, 10000));
-    EXPECT_EQ(Controle<SurfaceApercu>(fenetre_, "ImageMire")->toolTip(), QString());
+    EXPECT_EQ(apercu->toolTip(), bulle);
 }
 
 // Without gpasm the built-in assembler shows the configuration; asked for

@@ -1,6 +1,7 @@
 #pragma once
 // The picture control of the preview: shows the last frame drawn into its
-// image, without scaling. Nothing is drawn between two redraws.
+// image, without scaling. Nothing is drawn between two redraws but the
+// warning mark, which lies over the picture, not in it.
 
 #include <QImage>
 #include <QRect>
@@ -20,6 +21,10 @@ class SurfaceApercu : public QWidget {
     // Where the text of the last frame lies, for the mouse.
     void FixerZoneTexte(const QRect& zone) { zoneTexte_ = zone; }
     const QRect& ZoneTexte() const { return zoneTexte_; }
+    // The configuration's problems, one per line: an orange mark in the
+    // corner and the list as the tooltip. Empty: neither.
+    void FixerAvertissements(const QString& texte);
+    bool MarqueAvertissement() const { return !avertissements_.isEmpty(); }
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -27,6 +32,7 @@ class SurfaceApercu : public QWidget {
   private:
     QImage image_;
     QRect zoneTexte_;
+    QString avertissements_;
 };
 
 }  // namespace kalvix

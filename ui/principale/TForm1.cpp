@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "config/PreferencesAffichage.h"
 #include "config/StockageParametres.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/BoiteErreur.h"
@@ -255,6 +256,7 @@ void TForm1::CreerControles() {
             proteger(&TForm1::BoutonInitParamsClick));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     PreparerGlisser();
+    PreparerCarteApercu();
 }
 
 void TForm1::CreerBarreEtat() {
@@ -319,12 +321,22 @@ void TForm1::FormCreate() {
     // F1 reaches the window from whichever control has the focus.
     qApp->installEventFilter(this);
 
+    bool signale = false;
     try {
         const auto magasin = OuvrirMagasinUtilisateur();
         ChargerParametres(*magasin, parametres, ecran.width(), ecran.height());
     } catch (const std::exception& erreur) {
         // Reported; the values read before the failure stay, and start-up goes on.
         AfficherErreur(DepuisWindows1252(erreur.what()));
+        signale = true;
+    }
+    try {
+        PreferencesAffichage preferences;
+        ChargerPreferences(*OuvrirMagasinUtilisateur(), preferences);
+        FixerApercuFidele(preferences.apercuFidele);
+    } catch (const ErreurMagasin& erreur) {
+        // A store that could not be read has been reported once already.
+        if (!signale) AfficherErreur(DepuisWindows1252(erreur.what()));
     }
     ChargerPreferencesFenetres();
     GarderCadreDansEcran(parametres);
@@ -430,6 +442,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
             const auto magasin = OuvrirMagasinUtilisateur();
             SauverParametres(*magasin, Parametres());
             SauverPreferencesFenetres(*magasin);
+            SauverPreferences(*magasin, PreferencesAffichage{ApercuFidele()});
         } catch (const ErreurMagasin& erreur) {
             // Nothing is lost: the window stays open and the user can close
             // again. Where saving cannot work in this run at all, the user

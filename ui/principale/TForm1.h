@@ -32,6 +32,7 @@ class QTimer;
 
 namespace kalvix {
 
+class CarteApercu;
 class EditMessageQt;
 class MagasinCles;
 class PanneauCentral;
@@ -104,6 +105,12 @@ class TForm1 : public QWidget {
     QTimer* Minuterie() const { return Timer1; }
     TForm2* FenetreSchema() const { return schema_.get(); }
     FenetreEmulation* EcranEmule() const { return ecranEmule_; }
+    CarteApercu* CarteDuApercu() const { return carteApercu_; }
+
+    // The faithful preview: the board's own picture in the preview (on), or
+    // the desktop font's (off).
+    void FixerApercuFidele(bool oui);
+    bool ApercuFidele() const;
 
   signals:
     // Emitted once the window has accepted to close: the program ends.
@@ -153,6 +160,11 @@ class TForm1 : public QWidget {
     void PreparerGlisser();
     void RelierEcranEmule();
     void AfficherErreur(const QString& texte);
+    // The board behind the preview: the faithful picture and the warnings
+    // for every message (TForm1_ApercuFidele.cpp).
+    void PreparerCarteApercu();
+    void MontrerProblemes();
+    bool DessinerApercuFidele();
     // The error box of a save that cannot work in this run, with a second
     // button to leave without saving; true when the user chose to leave.
     bool ProposerQuitterSansEnregistrer(std::string_view erreur);
@@ -206,6 +218,8 @@ class TForm1 : public QWidget {
     QString titre_;  // the window's own title, without a file
     ConfigurationCourante courante_;
     QAction* actionEcranEmule_ = nullptr;
+    QAction* actionApercuFidele_ = nullptr;
+    CarteApercu* carteApercu_ = nullptr;
     // Where the configuration dialogs open next, as bytes; empty: the working
     // folder.
     std::filesystem::path dossierConfigurations_;

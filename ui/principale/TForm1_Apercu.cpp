@@ -55,6 +55,7 @@ void TForm1::ParametreChange(QObject* sender) {
 }
 
 void TForm1::DessinerApercu(const Apercu& apercu) {
+    if (DessinerApercuFidele()) return;
     QImage& image = ImageMire->Image();
     image = mirefond_;  // covers the previous frame entirely
     {

@@ -114,6 +114,7 @@ QMenu* TForm1::CreerMenuFenetre() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("MenuFenetre"));
     menu->addAction(actionEcranEmule_);
+    menu->addAction(actionApercuFidele_);
     menu->addSeparator();
     menu->addAction(actionOuvrirConfiguration_);
     RemplirMenuRecentes(menu);

@@ -1,7 +1,6 @@
 // The main window's part in the live emulation: it tells the emulated
-// screen of every change of the record and shows the screen's visibility
-// warnings as the preview's tooltip; and the text is placed on the preview
-// with the mouse.
+// screen of every change of the record; and the text is placed on the
+// preview with the mouse.
 
 #include <QSlider>
 
@@ -26,11 +25,8 @@ void TForm1::RelierEcranEmule() {
     ecran->SuivreParametres(Parametres());
     connect(this, &TForm1::parametresModifies, ecran,
             [this, ecran] { ecran->SuivreParametres(Parametres()); });
-    // The preview as the receiver: no call once it is gone (at the window's end).
-    SurfaceApercu* apercu = ImageMire;
-    connect(ecran, &FenetreEmulation::avertissementsChanges, apercu,
-            [apercu](const QString& texte) { apercu->setToolTip(texte); });
-    connect(ecran, &QObject::destroyed, apercu, [apercu] { apercu->setToolTip(QString()); });
+    // The preview's warnings are the configuration's own (CarteApercu),
+    // never those of a file the screen may be showing.
 }
 
 void TForm1::PreparerGlisser() {
