@@ -169,7 +169,9 @@ TEST(ExecuteurGroupes, CtrlCOnTheTerminalStopsTheScriptAndSparesTheCaller) {
     ASSERT_EQ(unlockpt(maitre), 0);
     const std::string esclave = ptsname(maitre);
     DossierTemporaire dossier;
-    EcrireFichier(dossier / "asm.bat", "echo $$ > script.pid\nsleep 300\n");
+    // The shell becomes the sleep: a ^C typed while a shell forks can be
+    // caught by the shell's handler in the child and lost at its exec.
+    EcrireFichier(dossier / "asm.bat", "echo $$ > script.pid\nexec sleep 300\n");
 
     const pid_t enfant = fork();
     ASSERT_GE(enfant, 0);
@@ -191,9 +193,17 @@ TEST(ExecuteurGroupes, CtrlCOnTheTerminalStopsTheScriptAndSparesTheCaller) {
     }
     const pid_t script = LirePid(dossier / "script.pid");
     ASSERT_GT(script, 0);
-    // The script holds the terminal's foreground: wait for it, then type ^C.
+    // The script holds the terminal's foreground and is the sleep: wait for
+    // both, then type ^C.
+    const auto estLeSleep = [&] {
+        std::ifstream commande("/proc/" + std::to_string(script) + "/comm");
+        std::string nom;
+        std::getline(commande, nom);
+        return nom == "sleep";
+    };
     const auto limite = std::chrono::steady_clock::now() + 20s;
-    while (tcgetpgrp(maitre) != script && std::chrono::steady_clock::now() < limite)
+    while ((tcgetpgrp(maitre) != script || !estLeSleep()) &&
+           std::chrono::steady_clock::now() < limite)
         poll(nullptr, 0, 5);
     const char ctrlC = 0x03;
     ASSERT_EQ(write(maitre, &ctrlC, 1), 1);
