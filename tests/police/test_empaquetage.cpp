@@ -38,7 +38,7 @@ TEST(Empaquetage, LaPoliceIntegreeDonneLaTableIntegreeLigneALigne) {
     EXPECT_LE(BorneInferieure(PoliceIntegree()), kNombreLignesTable);
 }
 
-TEST(Empaquetage, ChaqueGlypheSeRelitEtLaTableRespecteLaBorne) {
+TEST(Empaquetage, ChaqueGlypheSeRelitEtLaTableNePasseJamaisSousLaBorne) {
     std::mt19937 alea(18);
     for (int essai = 0; essai < 200; ++essai) {
         SCOPED_TRACE(essai);
