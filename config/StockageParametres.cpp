@@ -55,11 +55,16 @@ std::string RapportAnomalies(const std::vector<std::string>& anomalies) {
 }
 
 // The stored font, when it can be read and fits below $0FF; otherwise the
-// fault, added to `anomalies`.
+// fault, added to `anomalies`, and the font stays. No stored font is the
+// built-in one.
 void ChargerPolice(const MagasinCles& magasin, Police& police,
                    std::vector<std::string>& anomalies) {
     const std::string nom(kNomValeurPolice);
-    if (!magasin.ValeurExiste(nom)) return;
+    // A save writes no font for the built-in one.
+    if (!magasin.ValeurExiste(nom)) {
+        police = PoliceIntegree();
+        return;
+    }
     std::string defaut;
     if (const std::optional<Police> lue = LirePoliceQuiTient(magasin.LireChaine(nom), defaut)) {
         police = *lue;

@@ -18,7 +18,8 @@ inline constexpr const char* kCleKalvix = "Software\\Tevrane\\Kalvix";
 // nothing is created. Throws ErreurMagasin (naming the value) on a value of
 // the wrong kind; the values read before it stay applied. A damaged font, or
 // one too long for the board, is not applied and is reported with the
-// store's damaged entries, after the other values are applied.
+// store's damaged entries, after the other values are applied. A key without
+// a font gives the built-in one.
 void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t largeurEcran,
                        int32_t hauteurEcran);
 

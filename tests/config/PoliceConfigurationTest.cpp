@@ -63,6 +63,9 @@ TEST(PoliceConfiguration, EcriteSeulementQuandElleNEstPasLaPoliceIntegree) {
     EnregistrerConfiguration(ecrivain, fichier, visage);
     EXPECT_EQ(LireConfiguration(fichier, ParametresOsd{}, 1024, 768).police, visage.police);
     EXPECT_EQ(LireFichierPolice(fichier), visage.police);
+    // A file saved with the built-in font gives it back over an edited one.
+    EnregistrerConfiguration(ecrivain, fichier, integree);
+    EXPECT_EQ(LireConfiguration(fichier, visage, 1024, 768).police, PoliceIntegree());
 }
 
 // A stored font that cannot be used: the other values are applied, the font

@@ -100,6 +100,8 @@ QMenu* TForm1::CreerMenuFenetre() {
     menu->setObjectName(QStringLiteral("MenuFenetre"));
     menu->addAction(QStringLiteral("Écran émulé de la carte..."), this,
                     [this] { Proteger(&TForm1::CommandeEcranEmule); });
+    menu->addAction(QStringLiteral("Police de la carte (jeu de caractères)..."), this,
+                    [this] { Proteger(&TForm1::CommandePoliceCarte); });
     menu->addSeparator();
     menu->addAction(actionOuvrirConfiguration_);
     menu->addAction(actionEnregistrerConfiguration_);
