@@ -200,6 +200,10 @@ TableEmpaquetee Empaqueter(const Police& police) {
         for (std::size_t k = 0; k < kPolice.size(); ++k) table.decalages[k] = kPolice[k].decalage;
         return table;
     }
+    return EmpaqueterAuPlusCourt(police);
+}
+
+TableEmpaquetee EmpaqueterAuPlusCourt(const Police& police) {
     const Graphe graphe(police);
     std::vector<int> glouton = OrdreGlouton(graphe);
     RechercheLocale(graphe, glouton);

@@ -33,6 +33,10 @@ struct TableEmpaquetee {
 
 TableEmpaquetee Empaqueter(const Police& police);
 
+// The packer's own layout, for the built-in font too (which it lays out
+// shorter than the built-in table, in another order).
+TableEmpaquetee EmpaqueterAuPlusCourt(const Police& police);
+
 // No table of this font can be shorter: 7 rows per distinct glyph less the
 // best overlaps of a cycle cover (an assignment of one successor to each).
 int BorneInferieure(const Police& police);

@@ -35,7 +35,11 @@ TEST(Empaquetage, LaPoliceIntegreeDonneLaTableIntegreeLigneALigne) {
     for (std::size_t g = 0; g < kPolice.size(); ++g)
         EXPECT_EQ(table.decalages[g], kPolice[g].decalage) << kPolice[g].etiquette;
     EXPECT_EQ(table.LignesRestantes(), 4);
-    EXPECT_LE(BorneInferieure(PoliceIntegree()), kNombreLignesTable);
+    // Laid out afresh, the same glyphs take fewer rows than the built-in table.
+    const TableEmpaquetee courte = EmpaqueterAuPlusCourt(PoliceIntegree());
+    VerifierTable(PoliceIntegree(), courte);
+    EXPECT_LT(courte.rangees.size(), kLignesTable.size());
+    EXPECT_GE(static_cast<int>(courte.rangees.size()), BorneInferieure(PoliceIntegree()));
 }
 
 TEST(Empaquetage, ChaqueGlypheSeRelitEtLaTableNePasseJamaisSousLaBorne) {
