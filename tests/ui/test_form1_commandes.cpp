@@ -267,13 +267,14 @@ TEST_F(Commandes, GenererDansUnDossierLatin1PuisSurUneFifo) {
 TEST_F(Commandes, MenuDeLaFenetreEtEcranEmuleUnique) {
     std::unique_ptr<QMenu> menu(fenetre_.CreerMenuFenetre());
     const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 6);
+    ASSERT_EQ(actions.size(), 7);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Écran émulé de la carte..."));
-    EXPECT_TRUE(actions[1]->isSeparator());
-    EXPECT_EQ(actions[2]->text(), QStringLiteral("Ouvrir une configuration..."));
-    EXPECT_EQ(actions[3]->text(), QStringLiteral("Enregistrer la configuration sous..."));
-    EXPECT_TRUE(actions[4]->isSeparator());
-    EXPECT_EQ(actions[5]->text(), QStringLiteral("P&urger le registre et quitter"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Police de la carte (jeu de caractères)..."));
+    EXPECT_TRUE(actions[2]->isSeparator());
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Ouvrir une configuration..."));
+    EXPECT_EQ(actions[4]->text(), QStringLiteral("Enregistrer la configuration sous..."));
+    EXPECT_TRUE(actions[5]->isSeparator());
+    EXPECT_EQ(actions[6]->text(), QStringLiteral("P&urger le registre et quitter"));
 
     // A right click where no control has a menu of its own opens it.
     auto* etiquette = Controle<QLabel>("LPV");
@@ -282,7 +283,7 @@ TEST_F(Commandes, MenuDeLaFenetreEtEcranEmuleUnique) {
     QApplication::sendEvent(etiquette, &clic);
     auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(ouvert, nullptr);
-    EXPECT_EQ(ouvert->actions().size(), 6);
+    EXPECT_EQ(ouvert->actions().size(), 7);
     ouvert->close();
 
     test::DossierTemporaire dossier;

@@ -365,9 +365,9 @@ TEST(Configuration, MenuAvecRaccourcis) {
     TForm1 fenetre;
     std::unique_ptr<QMenu> menu(fenetre.CreerMenuFenetre());
     const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 6);
-    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_EQ(actions[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    ASSERT_EQ(actions.size(), 7);
+    EXPECT_EQ(actions[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(actions[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     menu->adjustSize();
     menu->grab().save(test::DossierCaptures() + QStringLiteral("/menu-fenetre.png"));
 }

@@ -83,6 +83,8 @@ void FenetrePolice::CreerControles() {
     labelEtat_ = new QLabel(this);
     labelEtat_->setObjectName(QStringLiteral("LabelEtat"));
     labelEtat_->setWordWrap(true);
+    // Room for the longest message, so that the grid never hides its end.
+    labelTable_->setMinimumHeight(3 * fontMetrics().lineSpacing());
 
     auto* haut = Bouton(this, QStringLiteral("↑"), "BoutonHaut",
                         QStringLiteral("Décaler le caractère d'un point vers le haut (Ctrl+↑)"));
@@ -295,7 +297,7 @@ void FenetrePolice::MontrerPolice() {
     if (tropLongue_) {
         labelTable_->setText(
             QStringLiteral("Table des caractères : %1 lignes, %2 de trop : elle dépasserait "
-                           "l'adresse $0FF. La configuration garde la dernière police qui tient ; "
+                           "l'adresse $0FF.\nLa configuration garde la dernière police qui tient ; "
                            "simplifiez un caractère ou rapprochez-le d'un autre.")
                 .arg(lignes)
                 .arg(-restantes));
