@@ -7,7 +7,10 @@
 #include <string>
 
 #include "generator/GenererFichiers.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/DossierTemporaire.h"
 #include "support/Gpasm.h"
+#include "support/InterpreteurPosix.h"
 #include "support/PolicesEssai.h"
 
 namespace kalvix {
@@ -62,6 +65,24 @@ TEST(TablePolice, UnePoliceTropLongueNeDonneAucuneSource) {
     } catch (const ErreurPolice& erreur) {
         EXPECT_NE(std::string(erreur.what()).find("de 44 lignes"), std::string::npos);
     }
+}
+
+// Generate: the message in the warning box, the old source left as it was,
+// the script not run.
+TEST(TablePolice, GenererUnePoliceTropLongueAvertitEtNeToucheARien) {
+    test::DossierTemporaire dossier;
+    test::EcrireFichier(dossier / "Kalvix.ASM", "ancien");
+    ParametresOsd p;
+    p.police = test::PoliceSansRecouvrement(kNombreGlyphes);
+    test::BoiteMessageEnregistree boites;
+    test::InterpreteurPosix interpreteur;
+    EXPECT_EQ(GenererFichiers(p, boites, interpreteur, dossier.Chemin()),
+              ResultatGeneration::EchecEcriture);
+    ASSERT_EQ(boites.appels.size(), 1u);
+    EXPECT_EQ(boites.appels[0].texte, MessagePoliceTropLongue(294));
+    EXPECT_EQ(boites.appels[0].icone, IconeBoite::Avertissement);
+    EXPECT_EQ(test::LireFichier(dossier / "Kalvix.ASM"), "ancien");
+    EXPECT_EQ(interpreteur.nombreExecutions, 0);
 }
 
 TEST(TablePolice, LaPoliceIntegreeNeDitRienDePolice) {

@@ -20,12 +20,19 @@ inline Police EditionAleatoire(std::mt19937& alea) {
     return police;
 }
 
-// A random edit whose table takes exactly `lignes` rows.
+// The built-in font with glyphs redrawn at random, one after the other, until
+// its table takes exactly `lignes` rows (a redraw that overshoots is undone).
 inline Police EditionDeLongueur(int lignes) {
     std::mt19937 alea(static_cast<unsigned>(lignes));
+    Police police = PoliceIntegree();
     for (;;) {
-        Police police = EditionAleatoire(alea);
-        if (static_cast<int>(Empaqueter(police).rangees.size()) == lignes) return police;
+        const int longueur = static_cast<int>(Empaqueter(police).rangees.size());
+        if (longueur == lignes) return police;
+        Police essai = police;
+        auto& glyphe = essai.glyphes[std::uniform_int_distribution<std::size_t>(0, 41)(alea)];
+        for (uint8_t& rangee : glyphe)
+            rangee = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 31)(alea));
+        if (static_cast<int>(Empaqueter(essai).rangees.size()) <= lignes) police = essai;
     }
 }
 
