@@ -45,21 +45,13 @@ struct ValeurAttendue {
     bool entier;
 };
 constexpr ValeurAttendue kValeursAttendues[] = {
-    {"X_origine", true},
-    {"Y_origine", true},
-    {"Position_verticale", true},
-    {"Position_horizontale", true},
-    {"Hauteur_lettres", true},
-    {"Vitesse_defilement", true},
-    {"Choix_message", true},
-    {"Message_defilant", false},
-    {"Message_1", false},
-    {"Message_2", false},
-    {"Message_3", false},
-    {"Message_4", false},
-    {"Message_5", false},
-    {"Message_6", false},
-    {"Police", false},
+    {"X_origine", true},          {"Y_origine", true},
+    {"Position_verticale", true}, {"Position_horizontale", true},
+    {"Hauteur_lettres", true},    {"Vitesse_defilement", true},
+    {"Choix_message", true},      {"Message_defilant", false},
+    {"Message_1", false},         {"Message_2", false},
+    {"Message_3", false},         {"Message_4", false},
+    {"Message_5", false},         {"Message_6", false},
 };
 
 std::string Rapport(const std::filesystem::path& fichier, std::vector<Defaut> defauts) {
@@ -124,12 +116,14 @@ void ChargerConfiguration(std::string_view octets, const std::filesystem::path& 
                                                         : "cha\xEEne attendue, entier trouv\xE9") +
                                        ")"});
             }
-            if (valeur.nom == kNomValeurPolice)
-                if (const auto* texte = std::get_if<std::string>(&valeur.donnee)) {
-                    std::string defaut;
-                    if (!LirePoliceQuiTient(*texte, defaut))
-                        defauts.push_back({contenu.lignes[i], "valeur 'Police' : " + defaut});
-                }
+        }
+        // The board's font, written only when it is not the built-in one.
+        if (valeur.nom == kNomValeurPolice) {
+            unParametre = true;
+            const auto* texte = std::get_if<std::string>(&valeur.donnee);
+            std::string defaut = "type incorrect (cha\xEEne attendue, entier trouv\xE9)";
+            if (texte == nullptr || !LirePoliceQuiTient(*texte, defaut))
+                defauts.push_back({contenu.lignes[i], "valeur 'Police' : " + defaut});
         }
     }
     if (defauts.empty() && !unParametre)
