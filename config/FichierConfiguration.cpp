@@ -15,6 +15,7 @@
 #include "config/StockageParametres.h"
 #include "config/TexteLisible.h"
 #include "config/ValeursParametres.h"
+#include "police/TextePolice.h"
 
 namespace kalvix {
 
@@ -123,6 +124,14 @@ void ChargerConfiguration(std::string_view octets, const std::filesystem::path& 
                      valeur.nom + " doit \xEAtre " +
                          (attendue.entier ? "un nombre entier" : "un texte entre guillemets")});
             }
+        }
+        // The board's font, written only when it is not the built-in one.
+        if (valeur.nom == kNomValeurPolice) {
+            unParametre = true;
+            const auto* texte = std::get_if<std::string>(&valeur.donnee);
+            std::string defaut = "type incorrect (cha\xEEne attendue, entier trouv\xE9)";
+            if (texte == nullptr || !LirePoliceQuiTient(*texte, defaut))
+                defauts.push_back({contenu.lignes[i], "valeur 'Police' : " + defaut});
         }
     }
     if (defauts.empty() && !unParametre)

@@ -1,11 +1,14 @@
 #pragma once
 // The one configuration record of the overlay board: the four numeric settings,
-// the preview selection, the seven messages and the main window's origin.
+// the preview selection, the seven messages, the main window's origin and the
+// board's font.
 // Texts are Windows-1252 bytes.
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "police/Police.h"
 
 namespace kalvix {
 
@@ -47,6 +50,7 @@ struct ParametresOsd {
         "MESSAGE 1 *", "MESSAGE 2 *", "MESSAGE 3 *", "MESSAGE 4 *", "MESSAGE 5 *", "MESSAGE 6 *"};
     int32_t xOrigine = 0;
     int32_t yOrigine = 0;
+    Police police = PoliceIntegree();
 
     bool operator==(const ParametresOsd&) const = default;
 };

@@ -1,10 +1,12 @@
 #include "config/StockageParametres.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "config/ValeursParametres.h"
+#include "police/TextePolice.h"
 
 namespace kalvix {
 
@@ -52,6 +54,25 @@ std::string RapportAnomalies(const std::vector<std::string>& anomalies) {
     return texte;
 }
 
+// The stored font, when it can be read and fits below $0FF; otherwise the
+// fault, added to `anomalies`, and the font stays. No stored font is the
+// built-in one.
+void ChargerPolice(const MagasinCles& magasin, Police& police,
+                   std::vector<std::string>& anomalies) {
+    const std::string nom(kNomValeurPolice);
+    // A save writes no font for the built-in one.
+    if (!magasin.ValeurExiste(nom)) {
+        police = PoliceIntegree();
+        return;
+    }
+    std::string defaut;
+    if (const std::optional<Police> lue = LirePoliceQuiTient(magasin.LireChaine(nom), defaut)) {
+        police = *lue;
+        return;
+    }
+    anomalies.push_back("valeur '" + nom + "' : " + defaut);
+}
+
 }  // namespace
 
 void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t largeurEcran,
@@ -89,8 +110,9 @@ void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t 
     for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)
         texte(kNomsMessages[i], parametres.messages[i], kLongueurMaxMessageCourt);
 
-    if (const auto anomalies = magasin.Anomalies(); !anomalies.empty())
-        throw ErreurMagasin(RapportAnomalies(anomalies));
+    std::vector<std::string> anomalies = magasin.Anomalies();
+    ChargerPolice(magasin, parametres.police, anomalies);
+    if (!anomalies.empty()) throw ErreurMagasin(RapportAnomalies(anomalies));
 }
 
 void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
@@ -111,6 +133,7 @@ void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
             else
                 magasin.EcrireChaine(valeur.nom, std::get<std::string>(valeur.donnee));
         }
+        if (EstPoliceIntegree(parametres.police)) magasin.SupprimerValeur(kNomValeurPolice);
         magasin.FermerCle(true);
     } catch (...) {
         // Nothing of this save reaches the disk: the stored settings stay whole.

@@ -16,11 +16,15 @@ inline constexpr const char* kCleKalvix = "Software\\Tevrane\\Kalvix";
 
 // Fills `parametres` from the store. Nothing stored: nothing changes and
 // nothing is created. Throws ErreurMagasin (naming the value) on a value of
-// the wrong kind; the values read before it stay applied.
+// the wrong kind; the values read before it stay applied. A damaged font, or
+// one too long for the board, is not applied and is reported with the
+// store's damaged entries, after the other values are applied. A key without
+// a font gives the built-in one.
 void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t largeurEcran,
                        int32_t hauteurEcran);
 
-// Writes the fifteen values, committed to permanent storage at once; a value
+// Writes the fifteen values (and the font when it is not the built-in one;
+// a stored font is removed when it is), committed to permanent storage at once; a value
 // stored with the other kind is replaced by one of the right kind. Throws
 // ErreurMagasin naming the value or the file that could not be written.
 void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres);

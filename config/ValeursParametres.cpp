@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "police/TextePolice.h"
+
 namespace kalvix {
 
 std::vector<ValeurStockee> ValeursParametres(const ParametresOsd& parametres) {
@@ -18,6 +20,8 @@ std::vector<ValeurStockee> ValeursParametres(const ParametresOsd& parametres) {
     };
     for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)
         valeurs.push_back({"Message_" + std::to_string(i + 1), parametres.messages[i]});
+    if (!EstPoliceIntegree(parametres.police))
+        valeurs.push_back({std::string(kNomValeurPolice), TextePolice(parametres.police)});
     return valeurs;
 }
 

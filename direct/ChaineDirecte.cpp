@@ -35,7 +35,14 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
     ResultatDirect resultat;
     resultat.assembleur = assembleur_.Nom();
     auto debut = Horloge::now();
-    std::string source = GenererSource(demande.parametres);
+    std::string source;
+    try {
+        source = GenererSource(demande.parametres);
+    } catch (const ErreurPolice& erreur) {
+        resultat.issue = IssueDirecte::Erreur;
+        resultat.message = erreur.what();
+        return resultat;
+    }
     resultat.msSource = MsDepuis(debut);
     if (perime()) return resultat;
 

@@ -134,7 +134,7 @@ std::string GenererSource(const ParametresOsd& parametres) {
 
     SortieAsm sortie(&source);
     EcrirePrologue(sortie);
-    EcrireTableCaracteres(sortie);
+    EcrireTableCaracteres(sortie, parametres.police);
     EcrireRoutinesAffichage(sortie, parametres.posVert, parametres.hauteur, parametres.posHor);
     EcrirePretxt(sortie, parametres.vitesseDef);
     EcrireDonneesTextes(sortie, parametres);
@@ -144,7 +144,13 @@ std::string GenererSource(const ParametresOsd& parametres) {
 ResultatGeneration GenererFichiers(const ParametresOsd& parametres, BoiteMessage& boite,
                                    InterpreteurCommandes& interpreteur,
                                    const std::filesystem::path& dossier) {
-    const std::string source = GenererSource(parametres);
+    std::string source;
+    try {
+        source = GenererSource(parametres);
+    } catch (const ErreurPolice& erreur) {
+        boite.Afficher(erreur.what(), kLegendeEchec, IconeBoite::Avertissement);
+        return ResultatGeneration::EchecEcriture;
+    }
     if (!RemplacerSource(dossier / kNomSource, source)) {
         boite.Afficher(kTexteEchec, kLegendeEchec, IconeBoite::Avertissement);
         return ResultatGeneration::EchecEcriture;

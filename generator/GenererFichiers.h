@@ -7,6 +7,7 @@
 
 #include "config/ParametresOsd.h"
 #include "generator/Plateforme.h"
+#include "police/Empaquetage.h"
 
 namespace kalvix {
 
@@ -23,13 +24,15 @@ enum class ResultatGeneration {
 };
 
 // The whole source file in memory, byte for byte as written to disk: CR LF
-// before each line, one space after it, no line end at the very end.
+// before each line, one space after it, no line end at the very end. Throws
+// ErreurPolice when the configuration's font does not fit below $0FF.
 std::string GenererSource(const ParametresOsd& parametres);
 
 // Writes <dossier>/Kalvix.ASM (a new one with the usual rights less the
 // umask, one replaced with the rights it had) and runs the assembler step
 // there. When the file cannot be opened or fully written, shows the warning
-// box and runs nothing.
+// box and runs nothing; so too for a font that does not fit, with its own
+// message.
 ResultatGeneration GenererFichiers(const ParametresOsd& parametres, BoiteMessage& boite,
                                    InterpreteurCommandes& interpreteur,
                                    const std::filesystem::path& dossier = ".");

@@ -7,6 +7,7 @@
 
 #include "generator/LignesAsm.h"
 #include "generator/Police.h"
+#include "police/Empaquetage.h"
 
 namespace kalvix {
 
@@ -93,11 +94,13 @@ constexpr std::string_view kExemples[] = {
     "",
 };
 
+constexpr std::string_view kLigneTable =
+    "Table   ADDWF   PCL,F ; Point d'entree dans la table, W contient le pointeur.";
+
 void EcrireLignesTable(SortieAsm& sortie) {
     std::vector<std::string> lignes;
     lignes.reserve(321);
-    lignes.emplace_back(
-        "Table   ADDWF   PCL,F ; Point d'entree dans la table, W contient le pointeur.");
+    lignes.emplace_back(kLigneTable);
     lignes.emplace_back("Tbase   equ     $");
     std::size_t rangee = 0;
     for (const EntreeTable& entree : kEntreesTable) {
@@ -114,9 +117,36 @@ void EcrireLignesTable(SortieAsm& sortie) {
     for (const std::string& ligne : lignes) sortie.Ligne(ligne);
 }
 
+// A font of the user's: its packed table, the labels in row order (those of
+// identical glyphs together, in the built-in order), each followed by the
+// rows up to the next label.
+void EcrireTablePolice(SortieAsm& sortie, const Police& police) {
+    const TableEmpaquetee table = EmpaqueterDansLaPage(police);
+    sortie.Ligne(kLigneTable);
+    sortie.Ligne("Tbase   equ     $");
+    sortie.Ligne("; Police modifiee dans Kalvix : table recalculee, " +
+                 std::to_string(table.rangees.size()) + " lignes (" +
+                 std::to_string(table.LignesRestantes()) + " de libre avant $0FF).");
+    sortie.Ligne("; Certains caracteres se recoupent verticalement pour economiser de");
+    sortie.Ligne("; l'espace memoire (segment 00-FF) ; la table ne doit pas depasser");
+    sortie.Ligne("; l'adresse $0FF (d'ou PB de PCLatch).");
+    for (std::size_t rangee = 0; rangee < table.rangees.size(); ++rangee) {
+        for (std::size_t g = 0; g < table.decalages.size(); ++g) {
+            if (table.decalages[g] == static_cast<int>(rangee))
+                sortie.Ligne(LigneEtiquette(EtiquetteGlyphe(static_cast<int>(g))));
+        }
+        sortie.Ligne(LigneRangee(table.rangees[rangee]));
+    }
+    for (std::string_view exemple : kExemples) sortie.Ligne(exemple);
+}
+
 }  // namespace
 
-void EcrireTableCaracteres(SortieAsm& sortie) {
+void EcrireTableCaracteres(SortieAsm& sortie, const Police& police) {
+    if (!EstPoliceIntegree(police)) {
+        EcrireTablePolice(sortie, police);
+        return;
+    }
     static const SectionRendue table(EcrireLignesTable);
     table.Ecrire(sortie);
 }

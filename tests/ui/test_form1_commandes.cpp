@@ -267,17 +267,25 @@ TEST_F(Commandes, GenererDansUnDossierLatin1PuisSurUneFifo) {
 TEST_F(Commandes, MenuDeLaFenetreEtEcranEmuleUnique) {
     std::unique_ptr<QMenu> menu(fenetre_.CreerMenuFenetre());
     const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 9);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Écran émulé de la carte..."));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Aperçu fidèle (image de la carte)"));
+    // The menu's entries in order; an empty text is a separator.
+    const QString attendues[] = {
+        QStringLiteral("Écran émulé de la carte..."),
+        QStringLiteral("Aperçu fidèle (image de la carte)"),
+        QStringLiteral("Police de la carte (jeu de caractères)..."),
+        QString(),
+        QStringLiteral("Ouvrir une configuration..."),
+        QStringLiteral("Configurations récentes"),
+        QStringLiteral("Enregistrer la configuration"),
+        QStringLiteral("Enregistrer la configuration sous..."),
+        QString(),
+        QStringLiteral("P&urger le registre et quitter"),
+    };
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(attendues)));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        EXPECT_EQ(actions[i]->isSeparator(), attendues[i].isEmpty()) << i;
+        EXPECT_EQ(actions[i]->text(), attendues[i]) << i;
+    }
     EXPECT_TRUE(actions[1]->isCheckable());
-    EXPECT_TRUE(actions[2]->isSeparator());
-    EXPECT_EQ(actions[3]->text(), QStringLiteral("Ouvrir une configuration..."));
-    EXPECT_EQ(actions[4]->text(), QStringLiteral("Configurations récentes"));
-    EXPECT_EQ(actions[5]->text(), QStringLiteral("Enregistrer la configuration"));
-    EXPECT_EQ(actions[6]->text(), QStringLiteral("Enregistrer la configuration sous..."));
-    EXPECT_TRUE(actions[7]->isSeparator());
-    EXPECT_EQ(actions[8]->text(), QStringLiteral("P&urger le registre et quitter"));
 
     // A right click where no control has a menu of its own opens it.
     auto* etiquette = Controle<QLabel>("LPV");
@@ -286,7 +294,7 @@ TEST_F(Commandes, MenuDeLaFenetreEtEcranEmuleUnique) {
     QApplication::sendEvent(etiquette, &clic);
     auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(ouvert, nullptr);
-    EXPECT_EQ(ouvert->actions().size(), 9);
+    EXPECT_EQ(ouvert->actions().size(), actions.size());
     ouvert->close();
 
     test::DossierTemporaire dossier;

@@ -367,13 +367,13 @@ TEST(Configuration, MenuAvecRaccourcis) {
     TForm1 fenetre;
     std::unique_ptr<QMenu> menu(fenetre.CreerMenuFenetre());
     const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 9);
+    ASSERT_EQ(actions.size(), 10);
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
-    EXPECT_EQ(actions[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_EQ(actions[4]->text(), QStringLiteral("Configurations récentes"));
-    EXPECT_EQ(actions[5]->text(), QStringLiteral("Enregistrer la configuration"));
-    EXPECT_EQ(actions[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(actions[6]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(actions[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(actions[5]->text(), QStringLiteral("Configurations récentes"));
+    EXPECT_EQ(actions[6]->text(), QStringLiteral("Enregistrer la configuration"));
+    EXPECT_EQ(actions[6]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(actions[7]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     menu->adjustSize();
     menu->grab().save(test::DossierCaptures() + QStringLiteral("/menu-fenetre.png"));
 }

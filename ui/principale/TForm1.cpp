@@ -378,6 +378,7 @@ ParametresOsd TForm1::Parametres() const {
     }
     parametres.xOrigine = pos().x();
     parametres.yOrigine = pos().y();
+    parametres.police = police_;
     return parametres;
 }
 
@@ -402,6 +403,7 @@ void TForm1::AppliquerParametres(const ParametresOsd& parametres) {
     }
     // Each box shows the beginning of its text.
     for (EditMessageQt* boite : boitesMessages_) boite->setCursorPosition(0);
+    MontrerPolice(parametres.police);
 }
 
 void TForm1::AfficherErreur(const QString& texte) {

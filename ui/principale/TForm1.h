@@ -18,6 +18,7 @@
 #include "config/ParametresOsd.h"
 #include "preview/Apercu.h"
 #include "ui/emulation/FenetreEmulation.h"
+#include "ui/police/FenetrePolice.h"
 
 class QAction;
 class QComboBox;
@@ -71,8 +72,13 @@ class TForm1 : public QWidget {
     void CommandePurger();
     // Shows the emulated board's screen (one window, raised when already open).
     void CommandeEcranEmule();
+    // Shows the board's font and its editor (one window, raised when already
+    // open); the font drawn there becomes the configuration's at once.
+    void CommandePoliceCarte();
+    void FixerPolice(const Police& police);
     // The window's own menu (right click where no control has a menu of its
-    // own): the emulated screen, the configuration files and the purge command.
+    // own): the emulated screen, the font, the configuration files and the
+    // purge command.
     QMenu* CreerMenuFenetre();
 
     // Configuration files (*.kalvix): the commands ask for a file, then
@@ -111,6 +117,7 @@ class TForm1 : public QWidget {
     // the desktop font's (off).
     void FixerApercuFidele(bool oui);
     bool ApercuFidele() const;
+    FenetrePolice* FenetrePoliceCarte() const { return fenetrePolice_; }
 
   signals:
     // Emitted once the window has accepted to close: the program ends.
@@ -153,6 +160,8 @@ class TForm1 : public QWidget {
     // The *.kalvix file a drag brings at `position`, or nothing.
     std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
     void AppliquerParametres(const ParametresOsd& parametres);
+    // Takes a font given by a configuration, shown in the font window if open.
+    void MontrerPolice(const Police& police);
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
     // Live emulation and placing the text with the mouse (TForm1_Direct.cpp).
@@ -224,6 +233,9 @@ class TForm1 : public QWidget {
     // folder.
     std::filesystem::path dossierConfigurations_;
     std::optional<ParametresOsd> parametresSignales_;
+    // The board's font: no control holds it, the font window edits it.
+    Police police_ = PoliceIntegree();
+    QPointer<FenetrePolice> fenetrePolice_;
 };
 
 }  // namespace kalvix

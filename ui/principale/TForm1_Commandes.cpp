@@ -115,6 +115,8 @@ QMenu* TForm1::CreerMenuFenetre() {
     menu->setObjectName(QStringLiteral("MenuFenetre"));
     menu->addAction(actionEcranEmule_);
     menu->addAction(actionApercuFidele_);
+    menu->addAction(QStringLiteral("Police de la carte (jeu de caractères)..."), this,
+                    [this] { Proteger(&TForm1::CommandePoliceCarte); });
     menu->addSeparator();
     menu->addAction(actionOuvrirConfiguration_);
     RemplirMenuRecentes(menu);

@@ -1,0 +1,85 @@
+#include "police/TextePolice.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "police/Empaquetage.h"
+
+namespace kalvix {
+
+namespace {
+
+constexpr char kChiffres[] = "0123456789ABCDEF";
+constexpr std::size_t kChiffresAttendus = 2 * kNombreGlyphes * kLignesParGlyphe;
+
+int ValeurChiffre(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string TextePolice(const Police& police) {
+    std::string texte = std::to_string(kVersionTextePolice) + ":";
+    texte.reserve(texte.size() + kChiffresAttendus);
+    for (const RangeesGlyphe& glyphe : police.glyphes) {
+        for (uint8_t rangee : glyphe) {
+            texte.push_back(kChiffres[rangee >> 4]);
+            texte.push_back(kChiffres[rangee & 0xF]);
+        }
+    }
+    return texte;
+}
+
+std::optional<Police> LirePolice(std::string_view texte, std::string& defaut) {
+    const std::size_t deuxPoints = texte.find(':');
+    if (deuxPoints == std::string_view::npos) {
+        defaut = "police illisible (version absente)";
+        return std::nullopt;
+    }
+    if (texte.substr(0, deuxPoints) != std::to_string(kVersionTextePolice)) {
+        defaut = "police d'une version inconnue (" +
+                 std::string(texte.substr(0, std::min<std::size_t>(deuxPoints, 10))) + ")";
+        return std::nullopt;
+    }
+    const std::string_view chiffres = texte.substr(deuxPoints + 1);
+    if (chiffres.size() != kChiffresAttendus) {
+        defaut = "police illisible (" + std::to_string(chiffres.size()) + " chiffres au lieu de " +
+                 std::to_string(kChiffresAttendus) + ")";
+        return std::nullopt;
+    }
+    Police police;
+    for (std::size_t i = 0; i < kChiffresAttendus / 2; ++i) {
+        const int fort = ValeurChiffre(chiffres[2 * i]);
+        const int faible = ValeurChiffre(chiffres[2 * i + 1]);
+        const std::size_t glyphe = i / kLignesParGlyphe;
+        const std::size_t rangee = i % kLignesParGlyphe;
+        if (fort < 0 || faible < 0 || fort * 16 + faible > kMasqueRangee) {
+            defaut = "police illisible (glyphe '" +
+                     std::string(EtiquetteGlyphe(static_cast<int>(glyphe))) +
+                     "', rang\xE9"
+                     "e " +
+                     std::to_string(rangee + 1) + " : '" + std::string(chiffres.substr(2 * i, 2)) +
+                     "' n'est pas une rang\xE9"
+                     "e de 5 points)";
+            return std::nullopt;
+        }
+        police.glyphes[glyphe][rangee] = static_cast<uint8_t>(fort * 16 + faible);
+    }
+    return police;
+}
+
+std::optional<Police> LirePoliceQuiTient(std::string_view texte, std::string& defaut) {
+    std::optional<Police> police = LirePolice(texte, defaut);
+    if (!police) return std::nullopt;
+    const int lignes = static_cast<int>(Empaqueter(*police).rangees.size());
+    if (lignes > kLignesTableMax) {
+        defaut = MessagePoliceTropLongue(lignes);
+        return std::nullopt;
+    }
+    return police;
+}
+
+}  // namespace kalvix

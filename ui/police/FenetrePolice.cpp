@@ -1,0 +1,315 @@
+#include "ui/police/FenetrePolice.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+#include <functional>
+
+#include "config/EcrivainFichier.h"
+#include "config/FichierPolice.h"
+#include "police/Empaquetage.h"
+#include "ui/commun/Windows1252.h"
+#include "ui/police/CartePolice.h"
+#include "ui/police/GrillePolice.h"
+
+namespace kalvix {
+
+namespace {
+
+const QString kEnteteGlyphe = QStringLiteral("KALVIX-GLYPHE 1:");
+const QString kFiltrePolices =
+    QStringLiteral("Polices Kalvix (*.kalvixpolice);;Configurations Kalvix (*.kalvix)");
+
+std::filesystem::path CheminFichier(const QString& nom) {
+    return std::filesystem::path(QFile::encodeName(nom).toStdString());
+}
+
+QString TexteGlyphe(const RangeesGlyphe& glyphe) {
+    QString texte = kEnteteGlyphe;
+    for (uint8_t rangee : glyphe) texte += QStringLiteral("%1").arg(rangee, 2, 16, QChar('0'));
+    return texte.toUpper();
+}
+
+bool LireGlyphe(const QString& texte, RangeesGlyphe& glyphe) {
+    const QString propre = texte.trimmed();
+    if (!propre.startsWith(kEnteteGlyphe) || propre.size() != kEnteteGlyphe.size() + 14)
+        return false;
+    for (int r = 0; r < kLignesParGlyphe; ++r) {
+        bool ok = false;
+        const uint valeur = propre.mid(kEnteteGlyphe.size() + 2 * r, 2).toUInt(&ok, 16);
+        if (!ok || valeur > kMasqueRangee) return false;
+        glyphe[static_cast<std::size_t>(r)] = static_cast<uint8_t>(valeur);
+    }
+    return true;
+}
+
+QPushButton* Bouton(QWidget* parent, const QString& texte, const char* nom, const QString& aide) {
+    auto* bouton = new QPushButton(texte, parent);
+    bouton->setObjectName(QString::fromLatin1(nom));
+    bouton->setToolTip(aide);
+    bouton->setFocusPolicy(Qt::NoFocus);
+    return bouton;
+}
+
+}  // namespace
+
+FenetrePolice::FenetrePolice(const Police& police, QWidget* parent)
+    : QWidget(parent, Qt::Window), police_(police) {
+    setObjectName(QStringLiteral("FenetrePolice"));
+    setWindowTitle(QStringLiteral("Police de la carte (jeu de caractères)"));
+    CreerControles();
+    CreerRaccourcis();
+    MontrerPolice();
+    grille_->setFocus();
+}
+
+void FenetrePolice::CreerControles() {
+    carte_ = new CartePolice(this);
+    grille_ = new GrillePolice(this);
+    labelGlyphe_ = new QLabel(this);
+    labelGlyphe_->setObjectName(QStringLiteral("LabelGlyphe"));
+    labelTable_ = new QLabel(this);
+    labelTable_->setObjectName(QStringLiteral("LabelTable"));
+    labelTable_->setWordWrap(true);
+    labelEtat_ = new QLabel(this);
+    labelEtat_->setObjectName(QStringLiteral("LabelEtat"));
+    labelEtat_->setWordWrap(true);
+    // Room for the longest message, so that the grid never hides its end.
+    labelTable_->setMinimumHeight(3 * fontMetrics().lineSpacing());
+
+    auto* haut = Bouton(this, QStringLiteral("↑"), "BoutonHaut",
+                        QStringLiteral("Décaler le caractère d'un point vers le haut (Ctrl+↑)"));
+    auto* bas = Bouton(this, QStringLiteral("↓"), "BoutonBas",
+                       QStringLiteral("Décaler le caractère d'un point vers le bas (Ctrl+↓)"));
+    auto* gauche = Bouton(this, QStringLiteral("←"), "BoutonGauche",
+                          QStringLiteral("Décaler le caractère d'un point à gauche (Ctrl+←)"));
+    auto* droite = Bouton(this, QStringLiteral("→"), "BoutonDroite",
+                          QStringLiteral("Décaler le caractère d'un point à droite (Ctrl+→)"));
+    connect(haut, &QPushButton::clicked, this, [this] { Decaler(Sens::Haut); });
+    connect(bas, &QPushButton::clicked, this, [this] { Decaler(Sens::Bas); });
+    connect(gauche, &QPushButton::clicked, this, [this] { Decaler(Sens::Gauche); });
+    connect(droite, &QPushButton::clicked, this, [this] { Decaler(Sens::Droite); });
+    auto* fleches = new QGridLayout;
+    fleches->addWidget(haut, 0, 1);
+    fleches->addWidget(gauche, 1, 0);
+    fleches->addWidget(droite, 1, 2);
+    fleches->addWidget(bas, 2, 1);
+
+    auto* copier = Bouton(this, QStringLiteral("Copier le caractère"), "BoutonCopier",
+                          QStringLiteral("Copier le dessin du caractère (Ctrl+C)"));
+    auto* coller = Bouton(this, QStringLiteral("Coller sur ce caractère"), "BoutonColler",
+                          QStringLiteral("Remplacer ce caractère par le dessin copié (Ctrl+V)"));
+    auto* retablir = Bouton(this, QStringLiteral("Rétablir ce caractère"), "BoutonRetablirGlyphe",
+                            QStringLiteral("Reprendre le dessin d'origine de ce caractère"));
+    auto* toutRetablir =
+        Bouton(this, QStringLiteral("Rétablir toute la police"), "BoutonRetablirPolice",
+               QStringLiteral("Reprendre les 42 caractères d'origine"));
+    auto* importer = Bouton(this, QStringLiteral("Importer une police..."), "BoutonImporter",
+                            QStringLiteral("Lire une police (*.kalvixpolice) ou celle d'une "
+                                           "configuration (*.kalvix)"));
+    auto* exporter = Bouton(this, QStringLiteral("Exporter la police..."), "BoutonExporter",
+                            QStringLiteral("Enregistrer cette police seule, pour la partager "
+                                           "(*.kalvixpolice)"));
+    connect(copier, &QPushButton::clicked, this, &FenetrePolice::CopierGlyphe);
+    connect(coller, &QPushButton::clicked, this, &FenetrePolice::CollerGlyphe);
+    connect(retablir, &QPushButton::clicked, this, &FenetrePolice::RetablirGlyphe);
+    connect(toutRetablir, &QPushButton::clicked, this, &FenetrePolice::RetablirPolice);
+    connect(importer, &QPushButton::clicked, this, &FenetrePolice::CommandeImporter);
+    connect(exporter, &QPushButton::clicked, this, &FenetrePolice::CommandeExporter);
+
+    auto* commandes = new QVBoxLayout;
+    commandes->addWidget(labelGlyphe_);
+    commandes->addLayout(fleches);
+    for (QPushButton* b : {copier, coller, retablir, toutRetablir, importer, exporter})
+        commandes->addWidget(b);
+    commandes->addStretch(1);
+
+    auto* milieu = new QHBoxLayout;
+    milieu->addWidget(grille_, 1);
+    milieu->addLayout(commandes);
+
+    auto* mise = new QVBoxLayout(this);
+    mise->addWidget(carte_, 0, Qt::AlignHCenter);
+    mise->addLayout(milieu, 1);
+    mise->addWidget(labelTable_);
+    mise->addWidget(labelEtat_);
+
+    connect(carte_, &CartePolice::glypheChoisi, this, [this] { MontrerPolice(); });
+    connect(grille_, &GrillePolice::glypheModifie, this, [this](const RangeesGlyphe& glyphe) {
+        Police police = police_;
+        police.glyphes[static_cast<std::size_t>(GlypheChoisi())] = glyphe;
+        Changer(police);
+    });
+}
+
+void FenetrePolice::CreerRaccourcis() {
+    struct Raccourci {
+        QKeySequence touches;
+        std::function<void()> faire;
+    };
+    const Raccourci raccourcis[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { Decaler(Sens::Haut); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Decaler(Sens::Bas); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { Decaler(Sens::Gauche); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { Decaler(Sens::Droite); }},
+        {QKeySequence::Copy, [this] { CopierGlyphe(); }},
+        {QKeySequence::Paste, [this] { CollerGlyphe(); }},
+        {QKeySequence(Qt::Key_PageUp), [this] { ChoisirGlyphe(GlypheChoisi() - 1); }},
+        {QKeySequence(Qt::Key_PageDown), [this] { ChoisirGlyphe(GlypheChoisi() + 1); }},
+        {QKeySequence(Qt::Key_Escape), [this] { close(); }},
+        {QKeySequence(Qt::Key_F1), [this] { emit aideDemandee(); }},
+    };
+    for (const Raccourci& r : raccourcis) {
+        auto* action = new QAction(this);
+        action->setShortcut(r.touches);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, r.faire);
+        addAction(action);
+    }
+}
+
+void FenetrePolice::FixerPolice(const Police& police) {
+    police_ = police;
+    MontrerPolice();
+}
+
+int FenetrePolice::GlypheChoisi() const { return carte_->Choisi(); }
+
+void FenetrePolice::ChoisirGlyphe(int index) { carte_->Choisir(index); }
+
+void FenetrePolice::Decaler(Sens sens) {
+    Police police = police_;
+    auto& glyphe = police.glyphes[static_cast<std::size_t>(GlypheChoisi())];
+    glyphe = DecalerGlyphe(glyphe, sens);
+    Changer(police);
+}
+
+void FenetrePolice::CopierGlyphe() {
+    QGuiApplication::clipboard()->setText(
+        TexteGlyphe(police_.glyphes[static_cast<std::size_t>(GlypheChoisi())]));
+    labelEtat_->setText(QStringLiteral("Caractère « %1 » copié.")
+                            .arg(NomCaractere(CaractereGlyphe(GlypheChoisi()))));
+}
+
+void FenetrePolice::CollerGlyphe() {
+    RangeesGlyphe glyphe{};
+    if (!LireGlyphe(QGuiApplication::clipboard()->text(), glyphe)) {
+        labelEtat_->setText(QStringLiteral("Rien à coller : copiez d'abord un caractère."));
+        return;
+    }
+    Police police = police_;
+    police.glyphes[static_cast<std::size_t>(GlypheChoisi())] = glyphe;
+    Changer(police);
+}
+
+void FenetrePolice::RetablirGlyphe() {
+    Police police = police_;
+    const auto index = static_cast<std::size_t>(GlypheChoisi());
+    police.glyphes[index] = PoliceIntegree().glyphes[index];
+    Changer(police);
+}
+
+void FenetrePolice::RetablirPolice() { Changer(PoliceIntegree()); }
+
+bool FenetrePolice::ImporterPolice(const std::filesystem::path& fichier) {
+    try {
+        Changer(LireFichierPolice(fichier));
+    } catch (const std::exception& erreur) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Police non importée ; rien n'a changé.\n\n") +
+                                 DepuisWindows1252(erreur.what()));
+        return false;
+    }
+    labelEtat_->setText(QStringLiteral("Police importée."));
+    return true;
+}
+
+bool FenetrePolice::ExporterPolice(const std::filesystem::path& fichier) {
+    try {
+        EcrivainFichierStandard ecrivain;
+        EnregistrerPolice(ecrivain, fichier, police_);
+    } catch (const std::exception& erreur) {
+        QMessageBox::warning(this, windowTitle(), DepuisWindows1252(erreur.what()));
+        return false;
+    }
+    labelEtat_->setText(QStringLiteral("Police exportée."));
+    return true;
+}
+
+void FenetrePolice::CommandeImporter() {
+    const QString nom = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Importer une police"),
+        QFile::decodeName(dossierPolices_.string().c_str()), kFiltrePolices);
+    if (nom.isEmpty()) return;
+    const std::filesystem::path fichier = CheminFichier(nom);
+    dossierPolices_ = fichier.parent_path();
+    ImporterPolice(fichier);
+}
+
+void FenetrePolice::CommandeExporter() {
+    QFileDialog dialogue(this, QStringLiteral("Exporter la police"),
+                         QFile::decodeName(dossierPolices_.string().c_str()),
+                         QStringLiteral("Polices Kalvix (*.kalvixpolice)"));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(QStringLiteral("kalvixpolice"));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+    const std::filesystem::path fichier = CheminFichier(dialogue.selectedFiles().constFirst());
+    dossierPolices_ = fichier.parent_path();
+    ExporterPolice(fichier);
+}
+
+void FenetrePolice::Changer(const Police& police) {
+    police_ = police;
+    MontrerPolice();
+    labelEtat_->clear();
+    if (!tropLongue_) emit policeModifiee(police_);
+}
+
+QString FenetrePolice::TexteTable() const { return labelTable_->text(); }
+
+void FenetrePolice::MontrerPolice() {
+    const int index = GlypheChoisi();
+    carte_->FixerPolice(police_, PoliceIntegree());
+    grille_->FixerGlyphe(police_.glyphes[static_cast<std::size_t>(index)]);
+    QString texte =
+        QStringLiteral("Caractère « %1 » (%2)")
+            .arg(NomCaractere(CaractereGlyphe(index)),
+                 QString::fromLatin1(EtiquetteGlyphe(index).data(),
+                                     static_cast<qsizetype>(EtiquetteGlyphe(index).size())));
+    if (police_.glyphes[static_cast<std::size_t>(index)] !=
+        PoliceIntegree().glyphes[static_cast<std::size_t>(index)])
+        texte += QStringLiteral(" — modifié");
+    labelGlyphe_->setText(texte);
+
+    const TableEmpaquetee table = Empaqueter(police_);
+    const int lignes = static_cast<int>(table.rangees.size());
+    const int restantes = table.LignesRestantes();
+    tropLongue_ = restantes < 0;
+    if (tropLongue_) {
+        labelTable_->setText(
+            QStringLiteral("Table des caractères : %1 lignes, %2 de trop : elle dépasserait "
+                           "l'adresse $0FF.\nLa configuration garde la dernière police qui tient ; "
+                           "simplifiez un caractère ou rapprochez-le d'un autre.")
+                .arg(lignes)
+                .arg(-restantes));
+        labelTable_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    } else {
+        labelTable_->setText(
+            QStringLiteral("Table des caractères : %1 lignes, %2 libre%3 avant l'adresse $0FF.")
+                .arg(lignes)
+                .arg(restantes)
+                .arg(restantes > 1 ? QStringLiteral("s") : QString()));
+        labelTable_->setStyleSheet(QString());
+    }
+}
+
+}  // namespace kalvix
