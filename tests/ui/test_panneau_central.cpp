@@ -28,13 +28,23 @@ TEST(PanneauCentral, UneNotePasseAuDessusDeLAvertissementPuisSEnVaSansBougerLePa
     EXPECT_NE(panneau->text(), longue);  // elided to the panel
     EXPECT_LE(panneau->fontMetrics().horizontalAdvance(panneau->text()), place.width());
 
-    panneau->MontrerNote(QStringLiteral("« ç » n'existe pas sur la carte"), 50);
-    EXPECT_EQ(panneau->TexteAffiche(), QStringLiteral("« ç » n'existe pas sur la carte"));
+    EXPECT_EQ(panneau->toolTip(), longue);
+
+    // The note for a blanked character is a little too long for the panel's
+    // own type: it is set smaller, not cut.
+    const QString note =
+        QStringLiteral("« ç » n'existe pas sur la carte : remplacé par une espace");
+    panneau->MontrerNote(note, 50);
+    EXPECT_EQ(panneau->TexteAffiche(), note);
+    EXPECT_EQ(panneau->text(), note);
+    EXPECT_TRUE(panneau->toolTip().isEmpty());
+    panneau->grab().save(test::DossierCaptures() + QStringLiteral("/panneau_note.png"));
     QTRY_VERIFY_WITH_TIMEOUT(panneau->Note().isEmpty(), 10000);
     EXPECT_EQ(panneau->TexteAffiche(), longue);
 
     panneau->FixerAvertissement(QString());
     EXPECT_EQ(panneau->text(), legende);
+    EXPECT_EQ(panneau->font(), fenetre.findChild<QStatusBar*>()->font());
     EXPECT_EQ(panneau->geometry(), place);
 }
 

@@ -42,8 +42,27 @@ void PanneauCentral::resizeEvent(QResizeEvent* evenement) {
 
 void PanneauCentral::Rafraichir() {
     const QString& texte = TexteAffiche();
-    const int largeur = contentsRect().width() - 2 * margin() - 4;
-    setText(fontMetrics().elidedText(texte, Qt::ElideRight, qMax(0, largeur)));
+    const int largeur = qMax(0, contentsRect().width() - 2 * margin() - 4);
+    // A line a little too long is set in a slightly smaller type (down to
+    // four fifths of the panel's own) before it is cut.
+    // The panel's own type is the status bar's.
+    const QFont policePropre = parentWidget() != nullptr ? parentWidget()->font() : font();
+    QFont police = policePropre;
+    const bool enPoints = policePropre.pointSizeF() > 0;
+    const qreal propre = enPoints ? policePropre.pointSizeF() : policePropre.pixelSize();
+    for (qreal taille = propre; QFontMetrics(police).horizontalAdvance(texte) >= largeur &&
+                                taille - 0.5 >= propre * 0.8;) {
+        taille -= 0.5;
+        if (enPoints) {
+            police.setPointSizeF(taille);
+        } else {
+            police.setPixelSize(static_cast<int>(taille));
+        }
+    }
+    setFont(police);
+    const QString montre = QFontMetrics(police).elidedText(texte, Qt::ElideRight, largeur);
+    setText(montre);
+    setToolTip(montre == texte ? QString() : texte);
 }
 
 }  // namespace kalvix

@@ -2,7 +2,8 @@
 // The status bar's middle panel. It shows its own text (the program's
 // caption) unless there is something to say: a line of warnings, kept until
 // cleared, or a brief note, shown for a few seconds over everything else.
-// Texts too long for the panel are elided; the panel never changes size.
+// A text a little too long is set smaller, a longer one is cut, whole in the
+// tooltip; the panel never changes size.
 
 #include <QLabel>
 #include <QString>
