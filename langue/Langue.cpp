@@ -57,3 +57,14 @@ std::optional<Langue> LangueDepuisNom(std::string_view nom) {
 const char* NomLangue(Langue langue) { return langue == Langue::Anglais ? "en" : "fr"; }
 
 }  // namespace kalvix
+
+namespace kalvix {
+namespace {
+Langue langueProgramme = Langue::Francais;
+}  // namespace
+
+void ChoisirLangueProgramme(Langue langue) { langueProgramme = langue; }
+
+Langue LangueProgramme() { return langueProgramme; }
+
+}  // namespace kalvix

@@ -26,3 +26,12 @@ std::optional<Langue> LangueDepuisNom(std::string_view nom);
 const char* NomLangue(Langue langue);
 
 }  // namespace kalvix
+
+namespace kalvix {
+
+// The language the program speaks in this run: chosen once at start-up,
+// before any word is shown; French until then.
+void ChoisirLangueProgramme(Langue langue);
+Langue LangueProgramme();
+
+}  // namespace kalvix
