@@ -18,6 +18,8 @@
 #include "generator/ExecuteurPosix.h"
 #include "generator/GenererFichiers.h"
 #include "generator/SignauxArret.h"
+#include "langue/Catalogue.h"
+#include "langue/Langue.h"
 #include "preview/FiltreMessage.h"
 
 namespace kalvix {
@@ -53,10 +55,7 @@ int Afficher(std::ostream& sortie, std::ostream& erreurs, std::string_view texte
     EcrireTexte(sortie, texte);
     sortie.flush();
     if (sortie) return kSortieReussie;
-    SignalerErreur(erreurs,
-                   "\xE9"
-                   "criture impossible de " +
-                       std::string(quoi) + " sur la sortie standard");
+    SignalerErreur(erreurs, Texte(Message::EcritureImpossible, {quoi}));
     return kSortieSansHex;
 }
 
@@ -64,7 +63,7 @@ int Afficher(std::ostream& sortie, std::ostream& erreurs, std::string_view texte
 std::string DefautDossier(const std::filesystem::path& dossier) {
     struct stat etat {};
     if (stat(dossier.c_str(), &etat) == 0)
-        return S_ISDIR(etat.st_mode) ? std::string() : "n'est pas un dossier";
+        return S_ISDIR(etat.st_mode) ? std::string() : Texte(Message::PasUnDossier);
     switch (errno) {
         case ENOTDIR: {
             // "fichier/" names the file itself; "fichier/sous" a folder
@@ -72,13 +71,13 @@ std::string DefautDossier(const std::filesystem::path& dossier) {
             std::string sansBarre = dossier.string();
             while (sansBarre.size() > 1 && sansBarre.back() == '/') sansBarre.pop_back();
             if (stat(sansBarre.c_str(), &etat) == 0 && !S_ISDIR(etat.st_mode))
-                return "n'est pas un dossier";
-            return "introuvable";
+                return Texte(Message::PasUnDossier);
+            return Texte(Message::Introuvable);
         }
         case ENOENT:
-            return "introuvable";
+            return Texte(Message::Introuvable);
         case ENAMETOOLONG:
-            return "nom trop long";
+            return Texte(Message::NomTropLong);
         default:
             return MessageSysteme({errno, std::generic_category()});
     }
@@ -86,6 +85,14 @@ std::string DefautDossier(const std::filesystem::path& dossier) {
 
 // An argument as typed (UTF-8 as a rule), as Windows-1252 text for a message.
 std::string Lisible(const std::string& argument) { return CheminLisible(argument); }
+
+// The options that take the next argument as their value.
+bool PrendUneValeur(std::string_view option) {
+    for (std::string_view nom :
+         {"--generer", "--generate", "--source", "--hex", "--dossier", "--folder", "--langue"})
+        if (option == nom) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -101,105 +108,75 @@ CommandeKalvix AnalyserArguments(const std::vector<std::string>& arguments) {
             commande.action = nouvelle;
             return true;
         };
-        if (option == "--generer" || option == "--source" || option == "--hex") {
-            const Action nouvelle = option == "--generer"  ? Action::Generer
-                                    : option == "--source" ? Action::Source
-                                                           : Action::Hex;
+        if (option == "--generer" || option == "--generate" || option == "--source" ||
+            option == "--hex") {
+            const Action nouvelle = option == "--source" ? Action::Source
+                                    : option == "--hex"  ? Action::Hex
+                                                         : Action::Generer;
             if (!action(nouvelle) || !commande.fichier.empty())
-                return Erreur("une seule commande \xE0 la fois");
+                return Erreur(Texte(Message::UneSeuleCommande));
             const std::string* fichier = suivant();
             if (fichier == nullptr || fichier->empty())
-                return Erreur("l'option " + option + " attend un fichier de configuration");
+                return Erreur(Texte(Message::OptionAttendFichier, {option}));
             commande.fichier = *fichier;
-        } else if (option == "--dossier") {
+        } else if (option == "--dossier" || option == "--folder") {
             const std::string* dossier = suivant();
             if (dossier == nullptr || dossier->empty())
-                return Erreur("l'option --dossier attend un dossier");
+                return Erreur(Texte(Message::OptionAttendDossier, {option}));
             if (commande.dossierDonne)
-                return Erreur(
-                    "l'option --dossier est donn\xE9"
-                    "e deux fois");
+                return Erreur(Texte(Message::OptionDonneeDeuxFois, {option}));
             commande.dossier = *dossier;
             commande.dossierDonne = true;
+        } else if (option == "--langue") {
+            const std::string* nom = suivant();
+            if (nom == nullptr || nom->empty())
+                return Erreur(Texte(Message::OptionAttendLangue, {option}));
+            if (commande.langue) return Erreur(Texte(Message::OptionDonneeDeuxFois, {option}));
+            commande.langue = LangueDepuisNom(*nom);
+            if (!commande.langue) return Erreur(Texte(Message::LangueInconnue, {Lisible(*nom)}));
         } else if (option == "--aide" || option == "--help" || option == "-h") {
-            if (!action(Action::Aide)) return Erreur("une seule commande \xE0 la fois");
+            if (!action(Action::Aide)) return Erreur(Texte(Message::UneSeuleCommande));
         } else if (option == "--version") {
-            if (!action(Action::Version)) return Erreur("une seule commande \xE0 la fois");
+            if (!action(Action::Version)) return Erreur(Texte(Message::UneSeuleCommande));
         } else if (option == "--depuis-menu") {
             commande.depuisMenu = true;
         } else if (option.starts_with('-')) {
-            return Erreur("option inconnue : " + Lisible(option));
+            return Erreur(Texte(Message::OptionInconnue, {Lisible(option)}));
         } else if (commande.configuration.empty()) {
             // The file a file manager asks the window to open.
             commande.configuration = option;
         } else {
-            return Erreur("argument inattendu : " + Lisible(option));
+            return Erreur(Texte(Message::ArgumentInattendu, {Lisible(option)}));
         }
     }
     if (!commande.configuration.empty() && commande.action != Action::Fenetre)
-        return Erreur("argument inattendu : " + Lisible(commande.configuration.string()));
+        return Erreur(
+            Texte(Message::ArgumentInattendu, {Lisible(commande.configuration.string())}));
     if (commande.dossierDonne && commande.action != Action::Generer)
-        return Erreur("l'option --dossier ne va qu'avec --generer");
+        return Erreur(Texte(Message::DossierSansGenerer));
     if (commande.depuisMenu && commande.action != Action::Fenetre)
-        return Erreur("l'option --depuis-menu ne va qu'avec la fen\xEAtre");
+        return Erreur(Texte(Message::DepuisMenuSansFenetre));
     return commande;
 }
 
-std::string UsageCourt() {
-    return "Usage : kalvix [--depuis-menu] [FICHIER.kalvix]\n"
-           "        kalvix --generer FICHIER.kalvix [--dossier DOSSIER]\n"
-           "        kalvix --source FICHIER.kalvix\n"
-           "        kalvix --hex FICHIER.kalvix\n"
-           "        kalvix --aide | --version\n";
+std::optional<Langue> LangueDemandee(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "--langue") return LangueDepuisNom(arguments[i + 1]);
+        if (PrendUneValeur(arguments[i])) ++i;
+    }
+    return std::nullopt;
 }
 
-std::string Aide() {
-    return "Kalvix : configuration de l'incrustateur de texte vid\xE9o (PIC16F84).\n"
-           "\n" +
-           UsageCourt() +
-           "\n"
-           "Sans option, la fen\xEAtre du programme s'ouvre ; avec un FICHIER.kalvix,\n"
-           "elle s'ouvre sur cette configuration.\n"
-           "  --generer FICHIER.kalvix  \xE9"
-           "crit Kalvix.ASM pour cette configuration dans le\n"
-           "                            dossier, y lance asm.bat (/bin/sh asm.bat) et attend\n"
-           "                            sa fin, sans fen\xEAtre\n"
-           "  --dossier DOSSIER         le dossier de --generer (par d\xE9"
-           "faut : le dossier\n"
-           "                            courant)\n"
-           "  --source FICHIER.kalvix   \xE9"
-           "crit la source Kalvix.ASM sur la sortie standard,\n"
-           "                            sans rien lancer\n"
-           "  --hex FICHIER.kalvix      assemble cette source avec l'assembleur int\xE9gr\xE9\n"
-           "                            et \xE9"
-           "crit le programme (Kalvix.hex, Intel HEX) sur la\n"
-           "                            sortie standard, sans gpasm ni asm.bat\n"
-           "  --depuis-menu             la fen\xEAtre, lanc\xE9"
-           "e depuis le menu du bureau\n"
-           "  --aide                    cette aide\n"
-           "  --version                 la version du programme\n"
-           "\n"
-           "Un fichier de configuration s'enregistre depuis la fen\xEAtre (clic droit,\n"
-           "\"Enregistrer la configuration sous...\").\n"
-           "\n"
-           "Codes de sortie :\n"
-           "  0  un nouveau Kalvix.HEX est l\xE0 (--generer) ; la commande a r\xE9ussi\n"
-           "  1  pas de nouveau Kalvix.HEX (--generer) ; sortie standard inutilisable\n"
-           "     (--source, --hex, --aide, --version)\n"
-           "  2  option inconnue, fichier de configuration illisible ou endommag\xE9,\n"
-           "     dossier introuvable ou qui n'en est pas un\n";
-}
+std::string UsageCourt() { return Texte(Message::UsageCourt); }
+
+std::string Aide() { return Texte(Message::Aide, {UsageCourt()}); }
 
 void SignalerErreur(std::ostream& erreurs, std::string_view texte) {
-    EcrireTexte(erreurs, "kalvix : " + std::string(texte) + "\n");
+    EcrireTexte(erreurs, Texte(Message::PrefixeErreur, {texte}) + "\n");
     erreurs.flush();
 }
 
-std::string Version() {
-    return "kalvix 1.0 (janvier 2005)\n"
-           "Logiciel libre sous licence GPL version 3 ou ult\xE9rieure (GPL-3.0-or-later) :\n"
-           "vous pouvez le redistribuer et le modifier ; il est fourni sans aucune garantie.\n";
-}
+std::string Version() { return Texte(Message::Version); }
 
 int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::ostream& erreurs) {
     switch (commande.action) {
@@ -207,12 +184,12 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
             return kSortieReussie;
         case Action::Erreur:
             SignalerErreur(erreurs, commande.erreur);
-            EcrireTexte(erreurs, UsageCourt() + "Aide : kalvix --aide\n");
+            EcrireTexte(erreurs, UsageCourt() + Texte(Message::RenvoiAide));
             return kSortieEntreeInvalide;
         case Action::Aide:
-            return Afficher(sortie, erreurs, Aide(), "l'aide");
+            return Afficher(sortie, erreurs, Aide(), Texte(Message::QuoiAide));
         case Action::Version:
-            return Afficher(sortie, erreurs, Version(), "la version");
+            return Afficher(sortie, erreurs, Version(), Texte(Message::QuoiVersion));
         case Action::Source:
         case Action::Hex:
         case Action::Generer:
@@ -222,8 +199,8 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
     if (commande.action == Action::Generer) {
         const std::string defaut = DefautDossier(commande.dossier);
         if (!defaut.empty()) {
-            SignalerErreur(erreurs,
-                           "Dossier '" + CheminLisible(commande.dossier) + "' : " + defaut);
+            SignalerErreur(erreurs, Texte(Message::DossierInutilisable,
+                                          {CheminLisible(commande.dossier), defaut}));
             return kSortieEntreeInvalide;
         }
     }
@@ -237,13 +214,12 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
 
     if (commande.action == Action::Source || commande.action == Action::Hex) {
         std::string octets = GenererSource(parametres);
-        const char* quoi = "la source";
+        std::string quoi = Texte(Message::QuoiSource);
         if (commande.action == Action::Hex) {
-            quoi = "le programme";
+            quoi = Texte(Message::QuoiProgramme);
             const ResultatAssembleur assemblage = AssemblerPic(octets);
             if (!assemblage.reussi) {
-                SignalerErreur(erreurs,
-                               "assemblage impossible de la source : " + assemblage.erreur);
+                SignalerErreur(erreurs, Texte(Message::AssemblageImpossible, {assemblage.erreur}));
                 return kSortieSansHex;
             }
             octets = EcrireHexIntel(assemblage.image);
@@ -251,8 +227,7 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
         sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
         sortie.flush();
         if (!sortie) {
-            SignalerErreur(erreurs, std::string("\xE9") + "criture impossible de " + quoi +
-                                        " sur la sortie standard");
+            SignalerErreur(erreurs, Texte(Message::EcritureImpossible, {quoi}));
             return kSortieSansHex;
         }
         return kSortieReussie;
@@ -280,6 +255,8 @@ IssueLigneCommande TraiterLigneCommande(int argc, const char* const* argv, std::
                                         std::ostream& erreurs) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    // The language, chosen once, before any word is written.
+    ChoisirLangueProgramme(LangueDemandee(arguments).value_or(LangueDuProcessus()));
     const CommandeKalvix commande = AnalyserArguments(arguments);
     IssueLigneCommande issue;
     if (commande.action == Action::Fenetre) {

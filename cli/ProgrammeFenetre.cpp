@@ -9,6 +9,7 @@
 
 #include "cli/LigneCommande.h"
 #include "config/CheminLisible.h"
+#include "langue/Catalogue.h"
 
 #ifndef KALVIX_FENETRE_RELATIF
 #define KALVIX_FENETRE_RELATIF "../libexec/kalvix/kalvix-fenetre"
@@ -45,13 +46,14 @@ int LancerFenetre(char* const* argv, std::ostream& erreurs) {
     std::setlocale(LC_ALL, "");
     std::string pourquoi;
     if (echoue.empty()) {
+        pourquoi = Texte(Message::EmplacementInconnu, {MessageSysteme(erreur)});
+    } else if (erreur) {
         pourquoi =
-            "emplacement de ce programme inconnu (/proc/self/exe) : " + MessageSysteme(erreur);
+            Texte(Message::ProgrammeFenetreEchec, {CheminLisible(echoue), MessageSysteme(erreur)});
     } else {
-        pourquoi = "programme '" + CheminLisible(echoue) + "' " +
-                   (erreur ? ": " + MessageSysteme(erreur) : std::string("introuvable"));
+        pourquoi = Texte(Message::ProgrammeFenetreAbsent, {CheminLisible(echoue)});
     }
-    SignalerErreur(erreurs, "la fen\xEAtre ne peut pas s'ouvrir : " + pourquoi);
+    SignalerErreur(erreurs, Texte(Message::FenetreImpossible, {pourquoi}));
     return kSortieFenetreImpossible;
 }
 

@@ -26,7 +26,7 @@ std::vector<std::filesystem::path> CheminsProgrammeFenetre(
 // own place (/proc/self/exe), with the same arguments (`argv`, argv[0]
 // included, null-terminated) and the same environment: the process id, and
 // so the signals sent to it, stay. Returns only when that failed, with
-// kSortieFenetreImpossible, after a French message on `erreurs` naming the
+// kSortieFenetreImpossible, after a message on `erreurs` naming the
 // program and why.
 int LancerFenetre(char* const* argv, std::ostream& erreurs);
 

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "langue/Catalogue.h"
+
 namespace kalvix {
 
 namespace {
@@ -11,38 +13,35 @@ std::string NomSignal(int signal) {
     return std::to_string(signal) + (abrege != nullptr ? std::string(" (SIG") + abrege + ")" : "");
 }
 
-}  // namespace
-
-std::string ExpliquerSansHex(ResultatGeneration resultat, const ResultatExecution& execution,
-                             bool scriptPresent) {
-    const std::string debut = "pas de nouveau Kalvix.HEX : ";
+// Why no new Kalvix.HEX came out.
+std::string Etape(ResultatGeneration resultat, const ResultatExecution& execution,
+                  bool scriptPresent) {
     switch (resultat) {
         case ResultatGeneration::HexDisponible:
             return {};
         case ResultatGeneration::EchecEcriture:
-            return debut +
-                   "Kalvix.ASM n'a pas pu \xEAtre \xE9"
-                   "crit, asm.bat n'a pas \xE9t\xE9 lanc\xE9";
+            return Texte(Message::SansHexEcriture);
         case ResultatGeneration::SourceAbsente:
-            return debut +
-                   "Kalvix.ASM a disparu avant l'assemblage, asm.bat n'a pas \xE9t\xE9 lanc\xE9";
+            return Texte(Message::SansHexSourceAbsente);
         case ResultatGeneration::Arrete:
-            return debut + "asm.bat a \xE9t\xE9 arr\xEAt\xE9 avant sa fin";
+            return Texte(Message::SansHexArrete);
         case ResultatGeneration::PasDeHex:
             break;
     }
-    if (!execution.demarre) return debut + "/bin/sh n'a pas pu \xEAtre lanc\xE9";
-    if (!scriptPresent) return debut + "il n'y a pas de fichier asm.bat dans le dossier";
-    if (execution.signal != 0)
-        return debut + "asm.bat a \xE9t\xE9 tu\xE9 par le signal " + NomSignal(execution.signal);
+    if (!execution.demarre) return Texte(Message::SansHexShell);
+    if (!scriptPresent) return Texte(Message::SansHexSansScript);
+    if (execution.signal != 0) return Texte(Message::SansHexSignal, {NomSignal(execution.signal)});
     if (execution.statut != 0)
-        return debut +
-               "asm.bat s'est termin\xE9 en \xE9"
-               "chec (code de sortie " +
-               std::to_string(execution.statut) + ")";
-    return debut +
-           "asm.bat s'est termin\xE9 sans erreur (code de sortie 0) mais n'a pas \xE9"
-           "crit Kalvix.HEX";
+        return Texte(Message::SansHexStatut, {std::to_string(execution.statut)});
+    return Texte(Message::SansHexSansFichier);
+}
+
+}  // namespace
+
+std::string ExpliquerSansHex(ResultatGeneration resultat, const ResultatExecution& execution,
+                             bool scriptPresent) {
+    if (resultat == ResultatGeneration::HexDisponible) return {};
+    return Texte(Message::SansHex, {Etape(resultat, execution, scriptPresent)});
 }
 
 }  // namespace kalvix

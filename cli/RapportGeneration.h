@@ -1,6 +1,6 @@
 #pragma once
 // What --generer says on standard error when no new Kalvix.HEX came out of
-// the run: which step failed and how, in one French line.
+// the run: which step failed and how, in one line in the program's language.
 
 #include <string>
 

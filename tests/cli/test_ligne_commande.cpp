@@ -133,10 +133,10 @@ TEST(LigneCommande, AideVersionEtUsageEnFrancais) {
     EXPECT_TRUE(version.sortie.starts_with("kalvix 1.0 (janvier 2005)\n")) << version.sortie;
     EXPECT_NE(version.sortie.find("GPL-3.0-or-later"), std::string::npos);
 
-    const Issue inconnue = Lancer({"--generate", "a.kalvix"});
+    const Issue inconnue = Lancer({"--produire", "a.kalvix"});
     EXPECT_EQ(inconnue.statut, 2);
     EXPECT_TRUE(inconnue.sortie.empty());
-    EXPECT_TRUE(inconnue.erreurs.starts_with("kalvix : option inconnue : --generate\nUsage : "))
+    EXPECT_TRUE(inconnue.erreurs.starts_with("kalvix : option inconnue : --produire\nUsage : "))
         << inconnue.erreurs;
     EXPECT_NE(inconnue.erreurs.find("kalvix --aide"), std::string::npos);
 }
@@ -327,7 +327,8 @@ TEST_F(Generer, DossierInutilisableOuFichierEndommageSortEnDeuxSansRienEcrire) {
 // The real program, bin/kalvix, with no display of any kind and its own
 // settings folder:
 // runs `arguments` in `dossier`, standard output and error kept apart.
-// `environnement`: NAME=VALUE pairs added for this run.
+// `environnement`: NAME=VALUE pairs added for this run. The language is
+// the C locale's (French) unless they say otherwise.
 // `sortie`: where standard output goes, as a shell redirection.
 Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string> arguments,
                       const std::vector<std::string>& environnement = {},
@@ -337,6 +338,7 @@ Issue LancerProgramme(const DossierTemporaire& dossier, std::vector<std::string>
     std::vector<std::string> commande = {
         "/bin/sh", "-c",
         "d=$1; shift; exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u KALVIX_WORKDIR "
+        "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "
         "XDG_CONFIG_HOME=\"$d/config\" HOME=\"$d/config\" \"$@\" " +
             sortie + " 2>\"$d/erreurs\"",
         "sh", dossier.Chemin().string()};
