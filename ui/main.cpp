@@ -14,6 +14,7 @@
 #include "cli/LigneCommande.h"
 #include "direct/DossierPrive.h"
 #include "generator/SignauxArret.h"
+#include "langue/Langue.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/ArretSurSignal.h"
 #include "ui/commun/BoiteErreur.h"
@@ -27,7 +28,8 @@ namespace {
 // With KALVIX_QUITTER_APRES_AFFICHAGE set, the program prints the time from
 // the start of main to the first painting of the main window, then the help
 // file it would open, the configuration file open in the window, the
-// window's outer place and size and the screen's size (logical pixels), then
+// window's outer place and size and the screen's size (logical pixels), the
+// program's language ("fr" or "en"), then
 // the time at which the event loop is first free to take the user's input
 // (everything the first painting asked for done), and quits, without saving:
 // used to measure the start-up and to check an installed program.
@@ -48,6 +50,7 @@ class QuitterApresAffichage : public QObject {
             std::printf("fenetre: %d %d %d %d\n", cadre.x(), cadre.y(), cadre.width(),
                         cadre.height());
             std::printf("ecran: %d %d\n", ecran.width(), ecran.height());
+            std::printf("langue: %s\n", kalvix::NomLangue(kalvix::LangueProgramme()));
             std::fflush(stdout);
             // Queued twice: after whatever the painting itself queued.
             QTimer::singleShot(0, this, [this] {
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
     // program: the save then reports it and keeps the window open.
     std::signal(SIGXFSZ, SIG_IGN);
     // The command line runs before any QApplication exists: no display needed.
+    // It chooses the program's language (--langue, else the environment's).
     const kalvix::IssueLigneCommande ligneCommande =
         kalvix::TraiterLigneCommande(argc, argv, std::cout, std::cerr);
     if (!ligneCommande.ouvrirFenetre) return ligneCommande.statut;
