@@ -10,7 +10,9 @@
 #     libraries, and the installed program started (offscreen) from a foreign
 #     folder, which must become the window program (libexec/kalvix) and find
 #     its help and its example asm.bat, then started as a file manager
-#     starts it on a *.kalvix file (the entry's %f), which must open that file.
+#     starts it on a *.kalvix file (the entry's %f), which must open that file;
+#   - the manual pages (English as man1/kalvix.1, French under man/fr) and the
+#     help in both languages installed, the pages read by man without a warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$(pwd)
@@ -51,6 +53,19 @@ for taille in 16 22 24 32 48 64 128 256; do
     [ -f "$destdir/usr/share/icons/hicolor/${taille}x${taille}/apps/org.example.Kalvix.png" ] ||
         { echo "ÉCHEC : icône de $taille pixels absente"; exit 1; }
 done
+echo "== pages de manuel et aides, en anglais et en français"
+for fichier in usr/share/man/man1/kalvix.1.gz usr/share/man/fr/man1/kalvix.1.gz \
+    usr/share/kalvix/kalvix.hlp usr/share/kalvix/en/kalvix.hlp; do
+    [ -s "$destdir/$fichier" ] || { echo "ÉCHEC : $fichier absent"; exit 1; }
+done
+for page in man1/kalvix.1.gz fr/man1/kalvix.1.gz; do
+    avertissements=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir/usr/share/man/$page" 2>&1 >/dev/null)
+    [ -z "$avertissements" ] || { echo "ÉCHEC : $page : $avertissements"; exit 1; }
+done
+zgrep -q '^\.SH "EXIT STATUS"' "$destdir/usr/share/man/man1/kalvix.1.gz" ||
+    { echo "ÉCHEC : la page de manuel par défaut n'est pas l'anglaise"; exit 1; }
+zgrep -q '^\.SH "CODE DE RETOUR"' "$destdir/usr/share/man/fr/man1/kalvix.1.gz" ||
+    { echo "ÉCHEC : la page de manuel française n'est pas dans man/fr"; exit 1; }
 echo "== desktop-file-validate"
 desktop-file-validate "$destdir"/usr/share/applications/org.example.Kalvix.desktop
 echo "== appstreamcli validate --no-net"

@@ -13,6 +13,7 @@ work="${KALVIX_WORKDIR:-$HOME/Kalvix}"
 mkdir -p "$work"
 [ -e "$work/asm.bat" ] || cp examples/asm.bat "$work/asm.bat"
 [ -e assets/kalvix.hlp ] && cp -u assets/kalvix.hlp "$work/kalvix.hlp"
+[ -e assets/en/kalvix.hlp ] && mkdir -p "$work/en" && cp -u assets/en/kalvix.hlp "$work/en/kalvix.hlp"
 cd "$work"
 # build/bin/kalvix, which starts build/libexec/kalvix/kalvix-fenetre for the window.
 exec "$root/build/bin/kalvix" "$@"

@@ -1,5 +1,6 @@
-// The options the command line's --aide lists are all in the manual page and
-// in the help file, so that the three cannot drift apart.
+// The options the command line's --aide lists are all in the manual pages and
+// in the help files of both languages, so that none of them can drift apart,
+// and the English help has the same sections as the French one.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cli/LigneCommande.h"
 #include "support/DossierTemporaire.h"
@@ -16,13 +18,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Options(const std::string& texte) {
-    std::set<std::string> options;
-    const std::regex option("--[a-z][a-z-]*[a-z]");
-    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), option);
+std::set<std::string> Trouves(const std::string& texte, const std::regex& motif, int groupe = 0) {
+    std::set<std::string> trouves;
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), motif);
          it != std::sregex_iterator(); ++it)
-        options.insert(it->str());
-    return options;
+        trouves.insert(it->str(groupe));
+    return trouves;
+}
+
+std::set<std::string> Options(const std::string& texte) {
+    return Trouves(texte, std::regex("--[a-z][a-z-]*[a-z]"));
 }
 
 // The man page writes a dash as "\-".
@@ -32,28 +37,68 @@ std::string SansEchappements(std::string texte) {
     return texte;
 }
 
+struct Document {
+    const char* chemin;  // in the repository
+    bool manuel;
+    std::vector<const char*> mots;  // what it must name besides the options
+};
+
+const fs::path kSource(KALVIX_SOURCE_DIR);
+
+std::string Lire(const Document& document) {
+    const std::string texte = test::LireFichier(kSource / document.chemin);
+    return document.manuel ? SansEchappements(texte) : texte;
+}
+
 TEST(Documentation, ChaqueOptionDeLAideEstDansLeManuelEtDansLAide) {
-    const std::set<std::string> options = Options(Aide());
+    std::set<std::string> options = Options(Aide());
     // Those the program knows today, at least: a change of --aide's layout
     // must not make this test pass empty.
     for (const char* connue :
          {"--generer", "--dossier", "--source", "--hex", "--depuis-menu", "--aide", "--version"})
         EXPECT_TRUE(options.count(connue)) << connue;
+    // The language and the English names of the options, which every page
+    // documents whether --aide lists them or not.
+    options.insert({"--langue", "--generate", "--folder", "--help"});
 
-    const fs::path source(KALVIX_SOURCE_DIR);
-    const std::string manuel =
-        SansEchappements(test::LireFichier(source / "packaging" / "kalvix.1"));
-    const std::string aide = test::LireFichier(source / "assets" / "kalvix.hlp");
-    const std::set<std::string> dansManuel = Options(manuel);
-    const std::set<std::string> dansAide = Options(aide);
-    for (const std::string& option : options) {
-        EXPECT_TRUE(dansManuel.count(option)) << option << " manque dans packaging/kalvix.1";
-        EXPECT_TRUE(dansAide.count(option)) << option << " manque dans assets/kalvix.hlp";
+    const std::vector<const char*> environnement = {
+        "KALVIX_WORKDIR", "XDG_CONFIG_HOME", "TMPDIR",      "KALVIX_ASSEMBLEUR",
+        "LANGUAGE",       "LC_ALL",          "LC_MESSAGES", "LANG"};
+    std::vector<const char*> manuelFrancais = {"CODE DE RETOUR", "EXEMPLES", "LICENCE", ".kalvix",
+                                               "en/kalvix.hlp"};
+    std::vector<const char*> manuelAnglais = {"EXIT STATUS", "EXAMPLES", "LICENCE", ".kalvix",
+                                              "en/kalvix.hlp"};
+    manuelFrancais.insert(manuelFrancais.end(), environnement.begin(), environnement.end());
+    manuelAnglais.insert(manuelAnglais.end(), environnement.begin(), environnement.end());
+    const std::vector<Document> documents = {
+        {"packaging/man/fr/kalvix.1", true, manuelFrancais},
+        {"packaging/man/en/kalvix.1", true, manuelAnglais},
+        {"assets/kalvix.hlp", false, {"lang=\"fr\"", "LANGUAGE"}},
+        {"assets/en/kalvix.hlp", false, {"lang=\"en\"", "LANGUAGE"}},
+    };
+    for (const Document& document : documents) {
+        const std::string texte = Lire(document);
+        const std::set<std::string> dedans = Options(texte);
+        for (const std::string& option : options)
+            EXPECT_TRUE(dedans.count(option)) << option << " manque dans " << document.chemin;
+        for (const char* mot : document.mots)
+            EXPECT_NE(texte.find(mot), std::string::npos)
+                << mot << " manque dans " << document.chemin;
     }
-    // What the manual names besides the options.
-    for (const char* mot : {"KALVIX_WORKDIR", "XDG_CONFIG_HOME", "TMPDIR", "KALVIX_ASSEMBLEUR",
-                            "CODE DE RETOUR", "EXEMPLES", ".kalvix"})
-        EXPECT_NE(manuel.find(mot), std::string::npos) << mot;
+}
+
+TEST(Documentation, LAideAnglaiseALesMemesSectionsQueLaFrancaise) {
+    const std::string francaise = test::LireFichier(kSource / "assets" / "kalvix.hlp");
+    const std::string anglaise = test::LireFichier(kSource / "assets" / "en" / "kalvix.hlp");
+    const std::regex ancre("id=\"([^\"]+)\"");
+    const std::regex lien("href=\"#([^\"]+)\"");
+    const std::set<std::string> ancres = Trouves(francaise, ancre, 1);
+    ASSERT_GE(ancres.size(), 15u);  // the French file read, with its sections
+    EXPECT_EQ(Trouves(anglaise, ancre, 1), ancres);
+    EXPECT_EQ(Trouves(anglaise, lien, 1), Trouves(francaise, lien, 1));
+    // Every link leads somewhere in its own file.
+    for (const std::string& cible : Trouves(anglaise, lien, 1))
+        EXPECT_TRUE(ancres.count(cible)) << cible;
 }
 
 }  // namespace

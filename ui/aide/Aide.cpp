@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "langue/Langue.h"
 #include "ui/aide/VisionneuseAide.h"
 #include "ui/commun/DossierTravailQt.h"
 
@@ -40,9 +41,17 @@ std::filesystem::path CheminFichierAide() {
     dossiers.push_back(DossierDonneesInstallees());
     const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
     if (!erreur) dossiers.push_back(programme.parent_path());
+    // In English, each folder's en/ first, then the French file beside it:
+    // a folder without the translation still gives help.
+    std::vector<std::filesystem::path> noms;
+    if (LangueProgramme() == Langue::Anglais)
+        noms.push_back(std::filesystem::path("en") / kNomFichierAide);
+    noms.push_back(kNomFichierAide);
     for (const auto& dossier : dossiers) {
-        const std::filesystem::path fichier = dossier / kNomFichierAide;
-        if (std::filesystem::is_regular_file(fichier, erreur)) return fichier;
+        for (const auto& nom : noms) {
+            const std::filesystem::path fichier = dossier / nom;
+            if (std::filesystem::is_regular_file(fichier, erreur)) return fichier;
+        }
     }
     return {};
 }

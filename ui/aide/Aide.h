@@ -13,7 +13,9 @@ namespace kalvix {
 void OuvrirAide(QWidget* proprietaire);
 
 // Where the help file is: the working folder first, then the installed data
-// folder, then the program's own folder. Empty when none holds it. Paths stay
+// folder, then the program's own folder; when the program speaks English,
+// each folder's "en/kalvix.hlp" comes before its "kalvix.hlp". Empty when
+// none holds it. Paths stay
 // bytes: a folder named in any encoding is searched like another.
 std::filesystem::path CheminFichierAide();
 
