@@ -189,35 +189,52 @@ TEST(ChaineDirecte, UneDemandePlusRecenteArreteGpasmEnCours) {
     EXPECT_FALSE(r.assemblageEvite);
 }
 
+// A gate the test opens once it has made all its demands.
+class Barriere {
+  public:
+    void Ouvrir() {
+        const std::lock_guard<std::mutex> garde(verrou_);
+        ouverte_ = true;
+        ouverture_.notify_all();
+    }
+    void Attendre() {
+        std::unique_lock<std::mutex> garde(verrou_);
+        ouverture_.wait_for(garde, std::chrono::seconds(20), [this] { return ouverte_; });
+    }
+
+  private:
+    std::mutex verrou_;
+    std::condition_variable ouverture_;
+    bool ouverte_ = false;
+};
+
 // The real gpasm, held back until the test has made all its demands, so
 // that they pile up while the first one is under way, however busy the machine.
 class GpasmLent : public AssembleurSource {
   public:
-    GpasmLent(int& appels, const std::atomic<bool>& ouvert) : appels_(appels), ouvert_(ouvert) {}
+    GpasmLent(int& appels, Barriere& barriere) : appels_(appels), barriere_(barriere) {}
     ResultatAssemblage Assembler(std::string_view source,
                                  const std::function<bool()>& abandonner) override {
         ++appels_;
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!ouvert_ && std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        barriere_.Attendre();
         return gpasm_.Assembler(source, abandonner);
     }
 
   private:
     AssembleurGpasm gpasm_;
     int& appels_;
-    const std::atomic<bool>& ouvert_;
+    Barriere& barriere_;
 };
 
 TEST(TravailleurDirect, SeulLaDerniereDemandeArrive) {
     if (test::CheminGpasm().empty()) GTEST_SKIP() << "gpasm absent";
     int appels = 0;
-    std::atomic<bool> ouvert{false};
+    Barriere barriere;
     std::mutex verrou;
     std::condition_variable arrive;
     std::vector<std::pair<uint64_t, double>> recus;  // number, start of the text (us)
     {
-        TravailleurDirect travailleur(std::make_unique<GpasmLent>(appels, ouvert),
+        TravailleurDirect travailleur(std::make_unique<GpasmLent>(appels, barriere),
                                       [&](ResultatDirect r) {
                                           const std::lock_guard<std::mutex> garde(verrou);
                                           recus.emplace_back(r.numero, r.releve.DebutUs());
@@ -227,7 +244,7 @@ TEST(TravailleurDirect, SeulLaDerniereDemandeArrive) {
             travailleur.Demander({Configuration(60, posHor, 2), 1, 400});
         }
         EXPECT_EQ(travailleur.DernierNumero(), 11u);
-        ouvert = true;
+        barriere.Ouvrir();
         std::unique_lock<std::mutex> garde(verrou);
         ASSERT_TRUE(
             arrive.wait_for(garde, std::chrono::seconds(20), [&] { return !recus.empty(); }));
