@@ -10,6 +10,9 @@ using enum Message;
 
 // French in Windows-1252 bytes, English in plain ASCII.
 constexpr EntreeCatalogue kEntrees[] = {
+    // The assembler, the emulated board and the live chain.
+
+    // The command line.
     {UsageCourt,
      "Usage : kalvix [--depuis-menu] [FICHIER.kalvix]\n"
      "        kalvix --generer FICHIER.kalvix [--dossier DOSSIER]\n"
@@ -168,6 +171,9 @@ constexpr EntreeCatalogue kEntrees[] = {
      "asm.bat s'est termin\xE9 sans erreur (code de sortie 0) mais n'a pas \xE9"
      "crit Kalvix.HEX",
      "asm.bat ended without error (exit status 0) but did not write Kalvix.HEX"},
+
+    // Configuration files, the settings store, fonts and the generator.
+
 };
 
 constexpr bool DansLOrdre() {
@@ -176,7 +182,7 @@ constexpr bool DansLOrdre() {
     return true;
 }
 static_assert(DansLOrdre(), "the table follows the order of Message");
-static_assert(std::size(kEntrees) == static_cast<std::size_t>(SansHexSansFichier) + 1,
+static_assert(std::size(kEntrees) == static_cast<std::size_t>(Fin),
               "one entry per message");
 
 }  // namespace

@@ -14,6 +14,8 @@
 namespace kalvix {
 
 enum class Message {
+    // The assembler, the emulated board and the live chain.
+
     // The command line.
     UsageCourt,
     Aide,  // {1}: the usage
@@ -55,6 +57,10 @@ enum class Message {
     SansHexSignal,  // {1}: the signal
     SansHexStatut,  // {1}: the exit status
     SansHexSansFichier,
+
+    // Configuration files, the settings store, fonts and the generator.
+
+    Fin,  // not a message: the number of them
 };
 
 struct EntreeCatalogue {
