@@ -256,9 +256,11 @@ IssueLigneCommande TraiterLigneCommande(int argc, const char* const* argv, std::
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     // The language, chosen once, before any word is written.
-    ChoisirLangueProgramme(LangueDemandee(arguments).value_or(LangueDuProcessus()));
+    const std::optional<Langue> demandee = LangueDemandee(arguments);
+    ChoisirLangueProgramme(demandee.value_or(LangueDuProcessus()));
     const CommandeKalvix commande = AnalyserArguments(arguments);
     IssueLigneCommande issue;
+    issue.langueImposee = demandee.has_value();
     if (commande.action == Action::Fenetre) {
         issue.ouvrirFenetre = true;
         issue.depuisMenu = commande.depuisMenu;

@@ -74,6 +74,8 @@ struct IssueLigneCommande {
     // The configuration file the window opens at start, made absolute (the
     // window may change its working folder); empty: none.
     std::filesystem::path configuration;
+    // --langue was given: it wins over the language the window remembers.
+    bool langueImposee = false;
     int statut = kSortieReussie;
 };
 

@@ -9,7 +9,7 @@ packages=(
     gputils gpsim
     qt6-base-dev qt6-svg-dev libgl-dev
     xvfb xauth fonts-dejavu-core fonts-liberation
-    qt6-translations-l10n openbox xdotool x11-utils
+    qt6-translations-l10n qt6-tools-dev qt6-l10n-tools openbox xdotool x11-utils
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
     shared-mime-info libglib2.0-bin
 )

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Kalvix"));
-    kalvix::ChargerTraductionsQt();
+    kalvix::ChargerTraductions(kalvix::LangueProgramme());
     // Started by the desktop's menu entry: the user's Kalvix folder.
     if (ligneCommande.depuisMenu) kalvix::EntrerDossierKalvix();
     // A stop signal from here on is kept until the window can act on it.

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     // Windows closed by the tests must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own texts in French, as in the program.
-    kalvix::ChargerTraductionsQt();
+    kalvix::ChargerTraductions(kalvix::Langue::Francais);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

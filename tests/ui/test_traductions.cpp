@@ -1,0 +1,80 @@
+// The window's English: ui/traductions/kalvix_en.ts has an English text for
+// every French text of the code and nothing more, and the program embeds it.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "support/DossierTemporaire.h"
+
+namespace kalvix {
+namespace {
+
+const QString kFichierTs = QStringLiteral(KALVIX_SOURCE_DIR "/ui/traductions/kalvix_en.ts");
+
+// What is wrong with the entries of a .ts: one line per faulty entry.
+QStringList EntreesFautives(const QString& fichier) {
+    QFile ts(fichier);
+    if (!ts.open(QIODevice::ReadOnly)) return {QStringLiteral("cannot read ") + fichier};
+    QStringList fautes;
+    QXmlStreamReader xml(&ts);
+    QString contexte;
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"name") {
+            contexte = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString texte = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString ou = contexte + QStringLiteral(": \"") + source + QStringLiteral("\"");
+            if (type == u"unfinished")
+                fautes << QStringLiteral("untranslated ") + ou;
+            else if (type == u"vanished" || type == u"obsolete")
+                fautes << QStringLiteral("no longer in the code ") + ou;
+            else if (texte.trimmed().isEmpty())
+                fautes << QStringLiteral("empty ") + ou;
+        }
+    }
+    if (xml.hasError()) fautes << QStringLiteral("unreadable XML: ") + xml.errorString();
+    return fautes;
+}
+
+// lupdate, as the build's kalvix_ui_lupdate target runs it, on a copy of the
+// committed file: what it would add comes in unfinished, what the code no
+// longer has is marked vanished.
+TEST(Traductions, LAnglaisDeLaFenetreEstCompletEtAJour) {
+    test::DossierTemporaire dossier;
+    const QString copie = QString::fromStdString((dossier / "kalvix_en.ts").string());
+    ASSERT_TRUE(QFile::copy(kFichierTs, copie));
+    QStringList arguments =
+        QString::fromUtf8(KALVIX_OPTIONS_LUPDATE).split(u' ', Qt::SkipEmptyParts);
+    arguments << QStringLiteral(KALVIX_SOURCE_DIR "/ui") << QStringLiteral("-ts") << copie;
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(KALVIX_LUPDATE), arguments);
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+    const QStringList fautes = EntreesFautives(copie);
+    EXPECT_TRUE(fautes.isEmpty())
+        << "ui/traductions/kalvix_en.ts is not complete (build the target kalvix_ui_lupdate, "
+           "then translate):\n  "
+        << fautes.join(QStringLiteral("\n  ")).toStdString();
+}
+
+TEST(Traductions, LAnglaisEstEmbarqueDansLeProgramme) {
+    QTranslator anglais;
+    ASSERT_TRUE(anglais.load(QStringLiteral("kalvix_en"), QStringLiteral(":/traductions")));
+    EXPECT_FALSE(anglais.isEmpty());
+}
+
+}  // namespace
+}  // namespace kalvix
