@@ -23,7 +23,7 @@ TEST(CadreDansEcran, LeCadreQuiDepasseEstRameneDansLEcran) {
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     if (fenetre.frameGeometry() == fenetre.geometry()) GTEST_SKIP() << "no window frame here";
-    QTRY_VERIFY_WITH_TIMEOUT(ecran.contains(fenetre.frameGeometry()), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ecran.contains(fenetre.frameGeometry()); }, 10000));
     EXPECT_EQ(fenetre.frameGeometry().bottomRight(), ecran.bottomRight());
 }
 

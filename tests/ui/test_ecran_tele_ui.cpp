@@ -345,7 +345,7 @@ TEST_F(EcranEtFenetre, UnCaractereSansGlypheEstNommeDansLaBarreDEtat) {
         SCOPED_TRACE(c.cas);
         boite->clear();
         panneau->MontrerNote(QString(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(panneau->Note().isEmpty(), 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panneau->Note().isEmpty(); }, 10000));
         boite->setFocus();
         if (!c.tape.isEmpty()) test::Taper(boite, c.tape);
         if (!c.colle.isEmpty()) {
@@ -365,7 +365,7 @@ TEST_F(EcranEtFenetre, UnCaractereSansGlypheEstNommeDansLaBarreDEtat) {
     }
     // The note goes by itself.
     test::Taper(boite, QString::fromUtf8("ç"));
-    QTRY_VERIFY_WITH_TIMEOUT(panneau->Note().isEmpty(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panneau->Note().isEmpty(); }, 10000));
 }
 
 }  // namespace
