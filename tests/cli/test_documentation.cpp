@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -99,6 +100,52 @@ TEST(Documentation, LAideAnglaiseALesMemesSectionsQueLaFrancaise) {
     // Every link leads somewhere in its own file.
     for (const std::string& cible : Trouves(anglaise, lien, 1))
         EXPECT_TRUE(ancres.count(cible)) << cible;
+}
+
+// The desktop entry, the AppStream description and the file type: every
+// text a desktop shows has its English and its French, one for one.
+TEST(Documentation, LeBureauParleLesDeuxLangues) {
+    const std::string entree =
+        test::LireFichier(kSource / "packaging/org.example.Kalvix.desktop.in");
+    for (const char* cle : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const std::smatch anglais = [&] {
+            std::smatch m;
+            std::regex_search(entree, m, std::regex("\n" + std::string(cle) + "=([^\n]+)"));
+            return m;
+        }();
+        std::smatch francais;
+        ASSERT_FALSE(anglais.empty()) << cle;
+        ASSERT_TRUE(std::regex_search(entree, francais,
+                                      std::regex("\n" + std::string(cle) + "\\[fr\\]=([^\n]+)")))
+            << cle;
+        if (std::string(cle) == "Keywords") {
+            const auto compte = [](const std::string& liste) {
+                return std::count(liste.begin(), liste.end(), ';');
+            };
+            EXPECT_EQ(compte(anglais.str(1)), compte(francais.str(1)));
+        }
+    }
+
+    // Each English paragraph of the description followed by its French.
+    const std::string description =
+        test::LireFichier(kSource / "packaging/org.example.Kalvix.metainfo.xml");
+    const std::regex balise("<(summary|p)( xml:lang=\"fr\")?>");
+    std::vector<std::string> suite;
+    for (auto it = std::sregex_iterator(description.begin(), description.end(), balise);
+         it != std::sregex_iterator(); ++it)
+        suite.push_back((*it)[1].str() + ((*it)[2].matched ? " fr" : " en"));
+    ASSERT_GE(suite.size(), 4u);
+    ASSERT_EQ(suite.size() % 2, 0u);
+    for (std::size_t i = 0; i < suite.size(); i += 2) {
+        EXPECT_TRUE(suite[i].ends_with(" en")) << i << " " << suite[i];
+        EXPECT_EQ(suite[i + 1], suite[i].substr(0, suite[i].size() - 3) + " fr") << i;
+    }
+    for (const char* langue : {"<lang>en</lang>", "<lang>fr</lang>"})
+        EXPECT_NE(description.find(langue), std::string::npos) << langue;
+
+    const std::string type = test::LireFichier(kSource / "packaging/org.example.Kalvix.mime.xml");
+    EXPECT_NE(type.find("<comment>"), std::string::npos);
+    EXPECT_NE(type.find("<comment xml:lang=\"fr\">"), std::string::npos);
 }
 
 }  // namespace
