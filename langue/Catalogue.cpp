@@ -215,7 +215,7 @@ constexpr EntreeCatalogue kEntrees[] = {
     {AutresLignesEndommagees,
      "et {1} autres lignes endommag\xE9"
      "es",
-     "and {1} more damaged lines"},
+     "damaged lines not shown: {1}"},
     // Configuration and font files.
     {TropGrandPourConfiguration,
      "trop volumineux pour un fichier de configuration ({1} octets ; au plus {2})",
@@ -234,7 +234,7 @@ constexpr EntreeCatalogue kEntrees[] = {
      "wrong type (integer expected, string found)"},
     {AucunParametre, "aucun param\xE8tre de configuration Kalvix",
      "no Kalvix configuration setting"},
-    {AutresAnomalies, "(et {1} autres anomalies)", "(and {1} more faults)"},
+    {AutresAnomalies, "(et {1} autres anomalies)", "(faults not shown: {1})"},
     {EnregistrementImpossible, "enregistrement impossible ({1})", "cannot save ({1})"},
     {AucunePolice, "aucune police Kalvix", "no Kalvix font"},
     // The settings store.
