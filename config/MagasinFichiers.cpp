@@ -47,6 +47,7 @@ std::string DefautFichier(const std::filesystem::path& fichier, const std::strin
     return Texte(Message::FichierDefaut, {CheminLisible(fichier), defaut});
 }
 
+// "Key 'path': cannot save to 'file' (why)".
 std::string EnregistrementImpossible(std::string_view chemin, const std::filesystem::path& fichier,
                                      std::string_view pourquoi) {
     return DefautCle(

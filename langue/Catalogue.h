@@ -126,8 +126,7 @@ enum class Message {
     EcritureFichierImpossible,      // {1}: the file, {2}: the system's message
     EcritureDisqueImpossible,       // {1}: the file, {2}: the system's message
     FermetureFichierImpossible,     // {1}: the file, {2}: the system's message
-    RemplacementFichierImpossible,  // {1}: the target, {2}, {4}: the system's message, {3}: the
-                                    // file
+    RemplacementFichierImpossible,  // {1}: the target, {3}: the file, {2} and {4}: why
     // Fonts.
     PoliceSansVersion,
     PoliceVersionInconnue,     // {1}: the version read
