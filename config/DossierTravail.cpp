@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "config/CheminLisible.h"
+#include "langue/Catalogue.h"
 
 #ifndef KALVIX_DONNEES_RELATIF
 #define KALVIX_DONNEES_RELATIF "../share/kalvix"
@@ -16,10 +17,9 @@ namespace {
 
 constexpr const char* kNomScript = "asm.bat";
 
-std::runtime_error Echec(const std::string& quoi, const std::filesystem::path& chemin,
+std::runtime_error Echec(Message quoi, const std::filesystem::path& chemin,
                          const std::error_code& erreur) {
-    return std::runtime_error(quoi + " '" + CheminLisible(chemin) +
-                              "' : " + MessageSysteme(erreur) + ".");
+    return std::runtime_error(Texte(quoi, {CheminLisible(chemin), MessageSysteme(erreur)}));
 }
 
 }  // namespace
@@ -35,9 +35,7 @@ std::filesystem::path DossierKalvixUtilisateur(const char* dossierChoisi,
         return maison / chemin;
     }
     if (personnel.empty()) {
-        throw std::runtime_error(
-            "Dossier de travail inconnu : ni KALVIX_WORKDIR ni HOME ne sont d\xE9"
-            "finis.");
+        throw std::runtime_error(Texte(Message::DossierTravailInconnu));
     }
     return maison / "Kalvix";
 }
@@ -46,13 +44,9 @@ void PreparerDossierTravail(const std::filesystem::path& dossier,
                             const std::filesystem::path& dossierDonnees) {
     std::error_code erreur;
     std::filesystem::create_directories(dossier, erreur);
-    if (erreur)
-        throw Echec(
-            "Cr\xE9"
-            "ation impossible du dossier de travail",
-            dossier, erreur);
+    if (erreur) throw Echec(Message::CreationDossierTravailImpossible, dossier, erreur);
     if (!std::filesystem::is_directory(dossier, erreur)) {
-        throw Echec("Le dossier de travail n'en est pas un", dossier,
+        throw Echec(Message::DossierTravailPasUnDossier, dossier,
                     std::make_error_code(std::errc::not_a_directory));
     }
 
@@ -63,7 +57,7 @@ void PreparerDossierTravail(const std::filesystem::path& dossier,
     if (!std::filesystem::is_regular_file(exemple, erreur)) return;
     std::filesystem::copy_file(exemple, script, std::filesystem::copy_options::skip_existing,
                                erreur);
-    if (erreur) throw Echec("Copie impossible de l'exemple asm.bat dans", dossier, erreur);
+    if (erreur) throw Echec(Message::CopieExempleImpossible, dossier, erreur);
 }
 
 std::filesystem::path DossierDonnees(const std::filesystem::path& dossierProgramme) {

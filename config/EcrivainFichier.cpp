@@ -13,6 +13,7 @@
 #include "config/CheminLisible.h"
 #include "config/EcritureComplete.h"
 #include "config/TemporairesPerimes.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -93,38 +94,25 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
     int descripteur = -1;
     int verrou = -1;
     bool cree = false;
-    auto echec = [&](const std::string& quoi, std::error_code code) {
-        return ErreurEcritureFichier(
-            quoi + " '" + CheminLisible(temporaire) + "' (" + MessageSysteme(code) + ")", code);
+    auto echec = [&](Message quoi, std::error_code code) {
+        return ErreurEcritureFichier(Texte(quoi, {CheminLisible(temporaire), MessageSysteme(code)}),
+                                     code);
     };
     try {
         etape(Etape::Ouverture);
         descripteur = CreerTemporaire(cible, temporaire);
-        if (descripteur < 0)
-            throw echec(
-                "cr\xE9"
-                "ation impossible du fichier",
-                ErreurSysteme());
+        if (descripteur < 0) throw echec(Message::CreationFichierImpossible, ErreurSysteme());
         cree = true;
         const std::size_t moitie = octets.size() / 2;
         etape(Etape::PremiereMoitie);
         if (!EcrireTout(descripteur, octets.substr(0, moitie)))
-            throw echec(
-                "\xE9"
-                "criture impossible dans le fichier",
-                ErreurSysteme());
+            throw echec(Message::EcritureFichierImpossible, ErreurSysteme());
         etape(Etape::SecondeMoitie);
         if (!EcrireTout(descripteur, octets.substr(moitie)))
-            throw echec(
-                "\xE9"
-                "criture impossible dans le fichier",
-                ErreurSysteme());
+            throw echec(Message::EcritureFichierImpossible, ErreurSysteme());
         etape(Etape::Vidage);
         if (fsync(descripteur) != 0)
-            throw echec(
-                "\xE9"
-                "criture sur le disque impossible du fichier",
-                ErreurSysteme());
+            throw echec(Message::EcritureDisqueImpossible, ErreurSysteme());
         etape(Etape::Fermeture);
         // A duplicate keeps the lock until the rename: a save starting in
         // another process meanwhile must not take the finished file for a
@@ -132,13 +120,15 @@ void EcrivainFichierStandard::RemplacerFichier(const std::filesystem::path& cibl
         verrou = fcntl(descripteur, F_DUPFD_CLOEXEC, 0);
         const int fermeture = close(descripteur);
         descripteur = -1;
-        if (fermeture != 0) throw echec("fermeture impossible du fichier", ErreurSysteme());
+        if (fermeture != 0) throw echec(Message::FermetureFichierImpossible, ErreurSysteme());
         etape(Etape::Remplacement);
         if (rename(temporaire.c_str(), cible.c_str()) != 0) {
             const std::error_code code = ErreurSysteme();
-            throw echec("remplacement impossible de '" + CheminLisible(cible) + "' (" +
-                            MessageSysteme(code) + ") par le fichier",
-                        code);
+            const std::string pourquoi = MessageSysteme(code);
+            throw ErreurEcritureFichier(
+                Texte(Message::RemplacementFichierImpossible,
+                      {CheminLisible(cible), pourquoi, CheminLisible(temporaire), pourquoi}),
+                code);
         }
         cree = false;
         if (verrou >= 0) close(verrou);

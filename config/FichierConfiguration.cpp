@@ -15,6 +15,7 @@
 #include "config/StockageParametres.h"
 #include "config/TexteLisible.h"
 #include "config/ValeursParametres.h"
+#include "langue/Catalogue.h"
 #include "police/TextePolice.h"
 
 namespace kalvix {
@@ -24,21 +25,22 @@ namespace {
 // So many faults fit in an error box; the rest is counted.
 constexpr std::size_t kAnomaliesMontrees = 5;
 
-std::string NomFichier(const std::filesystem::path& fichier) {
-    return "Fichier '" + CheminLisible(fichier) + "'";
+// "File 'name': fault", in the program's language.
+std::string DefautFichier(const std::filesystem::path& fichier, const std::string& defaut) {
+    return Texte(Message::FichierDefaut, {CheminLisible(fichier), defaut});
 }
 
 std::string TropVolumineux(const std::filesystem::path& fichier, std::uintmax_t taille) {
-    return NomFichier(fichier) + " : trop volumineux pour un fichier de configuration (" +
-           std::to_string(taille) + " octets ; au plus " +
-           std::to_string(kTailleMaxFichierValeurs) + ")";
+    return DefautFichier(fichier,
+                         Texte(Message::TropGrandPourConfiguration,
+                               {std::to_string(taille), std::to_string(kTailleMaxFichierValeurs)}));
 }
 
 // The values file's words, as a configuration file's reader knows it.
 std::string PourConfiguration(std::string message) {
-    const std::string_view valeurs = "fichier de valeurs Kalvix";
+    const std::string valeurs = Texte(Message::GenreFichierValeurs);
     if (const auto place = message.find(valeurs); place != std::string::npos)
-        message.replace(place, valeurs.size(), "fichier de configuration Kalvix");
+        message.replace(place, valeurs.size(), Texte(Message::GenreFichierConfiguration));
     return message;
 }
 
@@ -69,13 +71,15 @@ std::string Rapport(const std::filesystem::path& fichier, std::vector<Defaut> de
     std::string texte;
     for (std::size_t i = 0; i < defauts.size() && i < kAnomaliesMontrees; ++i) {
         if (i > 0) texte += '\n';
-        texte += NomFichier(fichier);
-        if (defauts[i].ligne > 0) texte += ", ligne " + std::to_string(defauts[i].ligne);
-        texte += " : " + defauts[i].message;
+        texte += defauts[i].ligne > 0
+                     ? Texte(Message::FichierLigneDefaut,
+                             {CheminLisible(fichier), std::to_string(defauts[i].ligne),
+                              defauts[i].message})
+                     : DefautFichier(fichier, defauts[i].message);
     }
     if (defauts.size() > kAnomaliesMontrees)
-        texte +=
-            "\n(et " + std::to_string(defauts.size() - kAnomaliesMontrees) + " autres anomalies)";
+        texte += "\n" + Texte(Message::AutresAnomalies,
+                              {std::to_string(defauts.size() - kAnomaliesMontrees)});
     return texte;
 }
 
@@ -87,15 +91,16 @@ std::string LireOctetsConfiguration(const std::filesystem::path& fichier) {
         case LectureBornee::Etat::Lu:
             break;
         case LectureBornee::Etat::Absent:
-            throw ErreurConfiguration(NomFichier(fichier) + " : ouverture impossible (" +
-                                      MessageSysteme(lecture.erreur) + ")");
+            throw ErreurConfiguration(DefautFichier(
+                fichier, Texte(Message::OuvertureImpossible, {MessageSysteme(lecture.erreur)})));
         case LectureBornee::Etat::PasOrdinaire:
-            throw ErreurConfiguration(NomFichier(fichier) + " : ce n'est pas un fichier ordinaire");
+            throw ErreurConfiguration(
+                DefautFichier(fichier, Texte(Message::PasUnFichierOrdinaire)));
         case LectureBornee::Etat::TropGrand:
             throw ErreurConfiguration(TropVolumineux(fichier, lecture.taille));
         case LectureBornee::Etat::Illisible:
-            throw ErreurConfiguration(NomFichier(fichier) + " : lecture impossible (" +
-                                      MessageSysteme(lecture.erreur) + ")");
+            throw ErreurConfiguration(DefautFichier(
+                fichier, Texte(Message::LectureImpossibleCar, {MessageSysteme(lecture.erreur)})));
     }
     return std::move(lecture.octets);
 }
@@ -121,21 +126,21 @@ void ChargerConfiguration(std::string_view octets, const std::filesystem::path& 
             if (std::holds_alternative<int32_t>(valeur.donnee) != attendue.entier) {
                 defauts.push_back(
                     {contenu.lignes[i],
-                     valeur.nom + " doit \xEAtre " +
-                         (attendue.entier ? "un nombre entier" : "un texte entre guillemets")});
+                     Texte(attendue.entier ? Message::DoitEtreEntier : Message::DoitEtreTexte,
+                           {valeur.nom})});
             }
         }
         // The board's font, written only when it is not the built-in one.
         if (valeur.nom == kNomValeurPolice) {
             unParametre = true;
             const auto* texte = std::get_if<std::string>(&valeur.donnee);
-            std::string defaut = "type incorrect (cha\xEEne attendue, entier trouv\xE9)";
+            std::string defaut = Texte(Message::ChaineAttendueEntierTrouve);
             if (texte == nullptr || !LirePoliceQuiTient(*texte, defaut))
-                defauts.push_back({contenu.lignes[i], "valeur 'Police' : " + defaut});
+                defauts.push_back(
+                    {contenu.lignes[i], Texte(Message::ValeurDefaut, {kNomValeurPolice, defaut})});
         }
     }
-    if (defauts.empty() && !unParametre)
-        defauts.push_back({0, "aucun param\xE8tre de configuration Kalvix"});
+    if (defauts.empty() && !unParametre) defauts.push_back({0, Texte(Message::AucunParametre)});
     if (!defauts.empty()) throw ErreurConfiguration(Rapport(fichier, std::move(defauts)));
 
     // The very load of the stored settings, on the file's values. A
@@ -146,7 +151,7 @@ void ChargerConfiguration(std::string_view octets, const std::filesystem::path& 
     try {
         ChargerParametres(magasin, resultat, largeurEcran, hauteurEcran);
     } catch (const ErreurMagasin& erreur) {
-        throw ErreurConfiguration(NomFichier(fichier) + " : " + erreur.what());
+        throw ErreurConfiguration(DefautFichier(fichier, erreur.what()));
     }
     resultat.xOrigine = parametres.xOrigine;
     resultat.yOrigine = parametres.yOrigine;
@@ -174,8 +179,8 @@ void EnregistrerConfiguration(EcrivainFichier& ecrivain, const std::filesystem::
     try {
         ecrivain.RemplacerFichier(fichier, octets);
     } catch (const std::exception& erreur) {
-        throw ErreurConfiguration(NomFichier(fichier) + " : enregistrement impossible (" +
-                                  erreur.what() + ")");
+        throw ErreurConfiguration(
+            DefautFichier(fichier, Texte(Message::EnregistrementImpossible, {erreur.what()})));
     }
 }
 

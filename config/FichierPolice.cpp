@@ -6,14 +6,19 @@
 
 #include "config/CheminLisible.h"
 #include "config/FichierValeurs.h"
+#include "langue/Catalogue.h"
 #include "police/TextePolice.h"
 
 namespace kalvix {
 
 namespace {
 
-std::string NomFichier(const std::filesystem::path& fichier) {
-    return "Fichier '" + CheminLisible(fichier) + "'";
+// "File 'name', line n: fault"; without a line, the whole file's.
+std::string DefautFichier(const std::filesystem::path& fichier, std::size_t ligne,
+                          const std::string& defaut) {
+    if (ligne == 0) return Texte(Message::FichierDefaut, {CheminLisible(fichier), defaut});
+    return Texte(Message::FichierLigneDefaut,
+                 {CheminLisible(fichier), std::to_string(ligne), defaut});
 }
 
 }  // namespace
@@ -27,25 +32,22 @@ Police LireFichierPolice(const std::filesystem::path& fichier) {
     const ContenuFichierValeurs contenu = LireFichierValeurs(LireOctetsConfiguration(fichier));
     for (std::size_t i = 0; i < contenu.valeurs.size(); ++i) {
         if (contenu.valeurs[i].nom != kNomValeurPolice) continue;
-        const std::string ligne = NomFichier(fichier) + ", ligne " +
-                                  std::to_string(contenu.lignes[i]) + " : valeur 'Police' : ";
+        auto refus = [&](const std::string& defaut) {
+            return ErreurConfiguration(
+                DefautFichier(fichier, contenu.lignes[i],
+                              Texte(Message::ValeurDefaut, {kNomValeurPolice, defaut})));
+        };
         const auto* texte = std::get_if<std::string>(&contenu.valeurs[i].donnee);
-        if (texte == nullptr)
-            throw ErreurConfiguration(ligne +
-                                      "type incorrect (cha\xEEne attendue, entier trouv\xE9)");
+        if (texte == nullptr) throw refus(Texte(Message::ChaineAttendueEntierTrouve));
         std::string defaut;
         const std::optional<Police> police = LirePoliceQuiTient(*texte, defaut);
-        if (!police) throw ErreurConfiguration(ligne + defaut);
+        if (!police) throw refus(defaut);
         return *police;
     }
-    std::string texte = NomFichier(fichier) + " : aucune police Kalvix";
-    if (!contenu.anomalies.empty()) {
-        const AnomalieFichier& premiere = contenu.anomalies.front();
-        texte = NomFichier(fichier);
-        if (premiere.ligne > 0) texte += ", ligne " + std::to_string(premiere.ligne);
-        texte += " : " + premiere.message;
-    }
-    throw ErreurConfiguration(texte);
+    if (contenu.anomalies.empty())
+        throw ErreurConfiguration(DefautFichier(fichier, 0, Texte(Message::AucunePolice)));
+    const AnomalieFichier& premiere = contenu.anomalies.front();
+    throw ErreurConfiguration(DefautFichier(fichier, premiere.ligne, premiere.message));
 }
 
 void EnregistrerPolice(EcrivainFichier& ecrivain, const std::filesystem::path& fichier,
@@ -53,8 +55,8 @@ void EnregistrerPolice(EcrivainFichier& ecrivain, const std::filesystem::path& f
     try {
         ecrivain.RemplacerFichier(fichier, OctetsPolice(police));
     } catch (const std::exception& erreur) {
-        throw ErreurConfiguration(NomFichier(fichier) + " : enregistrement impossible (" +
-                                  erreur.what() + ")");
+        throw ErreurConfiguration(
+            DefautFichier(fichier, 0, Texte(Message::EnregistrementImpossible, {erreur.what()})));
     }
 }
 

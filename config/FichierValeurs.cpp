@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/TexteLisible.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -56,7 +57,7 @@ int ValeurChiffreHex(char c) {
 }
 
 // Reads one line, left to right. Each reading step either succeeds or
-// leaves a French description of what is wrong in `erreur`.
+// leaves a description of what is wrong in `erreur`.
 class LecteurLigne {
   public:
     explicit LecteurLigne(std::string_view ligne) : ligne_(ligne) {}
@@ -77,9 +78,9 @@ class LecteurLigne {
         return false;
     }
 
-    std::optional<std::string> TexteEntreGuillemets(const char* quoi) {
+    std::optional<std::string> TexteEntreGuillemets(const std::string& quoi) {
         if (Fin() || Courant() != '"') {
-            erreur = std::string("guillemet ouvrant attendu avant ") + quoi;
+            erreur = Texte(Message::GuillemetOuvrantAvant, {quoi});
             return std::nullopt;
         }
         ++pos_;
@@ -114,8 +115,7 @@ class LecteurLigne {
                     const int faible =
                         pos_ + 1 < ligne_.size() ? ValeurChiffreHex(ligne_[pos_ + 1]) : -1;
                     if (fort < 0 || faible < 0) {
-                        erreur =
-                            std::string("\\x sans deux chiffres hexad\xE9") + "cimaux dans " + quoi;
+                        erreur = Texte(Message::HexSansDeuxChiffres, {quoi});
                         return std::nullopt;
                     }
                     texte += static_cast<char>(fort * 16 + faible);
@@ -123,11 +123,11 @@ class LecteurLigne {
                     break;
                 }
                 default:
-                    erreur = std::string("s\xE9quence d'\xE9") + "chappement inconnue dans " + quoi;
+                    erreur = Texte(Message::EchappementInconnu, {quoi});
                     return std::nullopt;
             }
         }
-        erreur = std::string("guillemet fermant manquant apr\xE8s ") + quoi;
+        erreur = Texte(Message::GuillemetFermantApres, {quoi});
         return std::nullopt;
     }
 
@@ -142,13 +142,13 @@ class LecteurLigne {
             if (valeur > int64_t{1} << 31) break;
         }
         if (chiffres == 0) {
-            erreur = "chiffres attendus apr\xE8s \"entier:\"";
+            erreur = Texte(Message::ChiffresApresEntier);
             return std::nullopt;
         }
         if (negatif) valeur = -valeur;
         if (valeur < INT32_MIN || valeur > INT32_MAX ||
             (!Fin() && Courant() >= '0' && Courant() <= '9')) {
-            erreur = "entier hors de l'intervalle des entiers 32 bits";
+            erreur = Texte(Message::EntierHorsLimites);
             return std::nullopt;
         }
         return static_cast<int32_t>(valeur);
@@ -169,7 +169,7 @@ struct LigneLue {
 LigneLue LireLigneValeur(std::string_view ligne) {
     LigneLue resultat;
     LecteurLigne lecteur(ligne);
-    auto nom = lecteur.TexteEntreGuillemets("le nom");
+    auto nom = lecteur.TexteEntreGuillemets(Texte(Message::QuoiNom));
     if (!nom) {
         resultat.erreur = lecteur.erreur;
         return resultat;
@@ -178,7 +178,7 @@ LigneLue LireLigneValeur(std::string_view ligne) {
     resultat.nomLu = true;
     lecteur.SauterBlancs();
     if (!lecteur.Consommer("=")) {
-        resultat.erreur = "'=' attendu apr\xE8s le nom";
+        resultat.erreur = Texte(Message::EgalApresNom);
         return resultat;
     }
     lecteur.SauterBlancs();
@@ -191,19 +191,19 @@ LigneLue LireLigneValeur(std::string_view ligne) {
         }
         valeur.donnee = *entier;
     } else if (!lecteur.Fin() && lecteur.Courant() == '"') {
-        auto texte = lecteur.TexteEntreGuillemets("la cha\xEEne");
+        auto texte = lecteur.TexteEntreGuillemets(Texte(Message::QuoiChaine));
         if (!texte) {
             resultat.erreur = lecteur.erreur;
             return resultat;
         }
         valeur.donnee = std::move(*texte);
     } else {
-        resultat.erreur = "cha\xEEne entre guillemets ou \"entier:\" attendu apr\xE8s '='";
+        resultat.erreur = Texte(Message::ValeurApresEgal);
         return resultat;
     }
     lecteur.SauterBlancs();
     if (!lecteur.Fin()) {
-        resultat.erreur = "caract\xE8res en trop apr\xE8s la valeur";
+        resultat.erreur = Texte(Message::CaracteresEnTrop);
         return resultat;
     }
     resultat.valeur = std::move(valeur);
@@ -217,12 +217,10 @@ std::string VerifierEntete(std::string_view premiere) {
     if (premiere == attendue) return {};
     const std::string prefixe = std::string(kEnteteFichierValeurs) + " ";
     if (premiere.starts_with(prefixe)) {
-        return "version \"" + TexteLisible(premiere.substr(prefixe.size())) +
-               "\" du format inconnue (version " + std::to_string(kVersionFichierValeurs) +
-               " attendue)";
+        return Texte(Message::VersionFormatInconnue, {TexteLisible(premiere.substr(prefixe.size())),
+                                                      std::to_string(kVersionFichierValeurs)});
     }
-    return "ce n'est pas un fichier de valeurs Kalvix (premi\xE8re ligne \"" + attendue +
-           "\" attendue)";
+    return Texte(Message::PasUnFichierDe, {Texte(Message::GenreFichierValeurs), attendue});
 }
 
 }  // namespace
@@ -230,7 +228,7 @@ std::string VerifierEntete(std::string_view premiere) {
 ContenuFichierValeurs LireFichierValeurs(std::string_view octets) {
     ContenuFichierValeurs contenu;
     if (octets.empty()) {
-        contenu.anomalies.push_back({0, "fichier vide"});
+        contenu.anomalies.push_back({0, Texte(Message::FichierVide)});
         return contenu;
     }
     if (octets.starts_with(kMarqueOrdreOctets)) octets.remove_prefix(kMarqueOrdreOctets.size());
@@ -264,26 +262,23 @@ ContenuFichierValeurs LireFichierValeurs(std::string_view octets) {
         };
         LigneLue lue = LireLigneValeur(ligne.substr(debut));
         if (!lue.valeur) {
-            signaler(lue.nomLu ? "valeur '" + TexteLisible(lue.nom) + "' : " + lue.erreur
+            signaler(lue.nomLu ? Texte(Message::ValeurDefaut, {TexteLisible(lue.nom), lue.erreur})
                                : lue.erreur);
             continue;
         }
         auto [place, nouveau] = lignesDesNoms.try_emplace(lue.valeur->nom, numero);
         if (!nouveau) {
-            signaler("valeur '" + TexteLisible(lue.valeur->nom) +
-                     "' d\xE9j\xE0 d\xE9"
-                     "finie ligne " +
-                     std::to_string(place->second));
+            signaler(Texte(Message::ValeurDejaDefinie,
+                           {TexteLisible(lue.valeur->nom), std::to_string(place->second)}));
             continue;
         }
         contenu.valeurs.push_back(std::move(*lue.valeur));
         contenu.lignes.push_back(numero);
     }
-    if (numero == 0) contenu.anomalies.push_back({0, "fichier vide"});
+    if (numero == 0) contenu.anomalies.push_back({0, Texte(Message::FichierVide)});
     if (lignesNonDetaillees > 0)
-        contenu.anomalies.push_back({0, "et " + std::to_string(lignesNonDetaillees) +
-                                            " autres lignes endommag\xE9"
-                                            "es"});
+        contenu.anomalies.push_back(
+            {0, Texte(Message::AutresLignesEndommagees, {std::to_string(lignesNonDetaillees)})});
     return contenu;
 }
 

@@ -37,7 +37,7 @@ struct ValeurStockee {
 
 struct AnomalieFichier {
     std::size_t ligne;    // 1 for the first line; 0 when the whole file is concerned
-    std::string message;  // French, Windows-1252, without the file's name
+    std::string message;  // in the program's language, Windows-1252, without the file's name
 
     bool operator==(const AnomalieFichier&) const = default;
 };

@@ -10,6 +10,7 @@
 
 #include "config/CheminLisible.h"
 #include "config/TexteLisible.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -31,13 +32,26 @@ bool NomDeCleValide(std::string_view nom) {
            nom.find('\0') == std::string_view::npos && !nom.starts_with(kNomFichierValeurs);
 }
 
-std::string NomValeur(std::string_view nom) { return "Valeur '" + TexteLisible(nom) + "'"; }
+// "Value 'name': fault".
+std::string DefautValeur(std::string_view nom, const std::string& defaut) {
+    return Texte(Message::ValeurNommee, {TexteLisible(nom), defaut});
+}
 
-const char* NomDuType(bool entier) { return entier ? "entier" : "cha\xEEne"; }
+// "Key 'path': fault".
+std::string DefautCle(std::string_view chemin, const std::string& defaut) {
+    return Texte(Message::CleDefaut, {TexteLisible(chemin), defaut});
+}
 
-// "entier attendu", "cha\xEEne trouv\xE9e": the participle agrees with the kind.
-std::string TypeAvec(bool entier, std::string_view participe) {
-    return std::string(NomDuType(entier)) + " " + std::string(participe) + (entier ? "" : "e");
+// "File 'name': fault".
+std::string DefautFichier(const std::filesystem::path& fichier, const std::string& defaut) {
+    return Texte(Message::FichierDefaut, {CheminLisible(fichier), defaut});
+}
+
+// "Key 'path': cannot save to 'file' (why)".
+std::string EnregistrementImpossible(std::string_view chemin, const std::filesystem::path& fichier,
+                                     std::string_view pourquoi) {
+    return DefautCle(
+        chemin, Texte(Message::EnregistrementImpossibleDans, {CheminLisible(fichier), pourquoi}));
 }
 
 bool EstEntier(const ValeurStockee& valeur) {
@@ -49,7 +63,7 @@ std::string LireOctets(const std::filesystem::path& fichier) {
     std::string octets;
     if (flux) octets.assign(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
     if (!flux && !flux.eof())
-        throw ErreurMagasin("Fichier '" + CheminLisible(fichier) + "' : lecture impossible");
+        throw ErreurMagasin(DefautFichier(fichier, Texte(Message::LectureImpossible)));
     return octets;
 }
 
@@ -77,7 +91,7 @@ bool EmplacementInutilisable(const std::error_code& erreur) {
 // save replaces it. A second name for the same file costs nothing whatever its
 // size; where the file system has no such names, a small file is copied and a
 // large one (which held no readable value anyway) is moved aside.
-void MettreDeCoteEndommage(const std::filesystem::path& fichier, const std::string& nomCle) {
+void MettreDeCoteEndommage(const std::filesystem::path& fichier, std::string_view chemin) {
     std::error_code erreur;
     if (!std::filesystem::exists(std::filesystem::symlink_status(fichier, erreur))) return;
     std::filesystem::path copie = fichier;
@@ -101,11 +115,10 @@ void MettreDeCoteEndommage(const std::filesystem::path& fichier, const std::stri
         std::filesystem::rename(fichier, copie, erreur);
     }
     if (erreur) {
-        throw ErreurMagasin(
-            nomCle + " : impossible de mettre de c\xF4t\xE9 le fichier endommag\xE9 '" +
-                CheminLisible(fichier) + "' sous le nom '" + CheminLisible(copie) + "' (" +
-                MessageSysteme(erreur) + ") ; rien n'a \xE9t\xE9 enregistr\xE9",
-            EmplacementInutilisable(erreur));
+        throw ErreurMagasin(DefautCle(chemin, Texte(Message::MiseDeCoteImpossible,
+                                                    {CheminLisible(fichier), CheminLisible(copie),
+                                                     MessageSysteme(erreur)})),
+                            EmplacementInutilisable(erreur));
     }
 }
 
@@ -155,14 +168,9 @@ std::optional<std::filesystem::path> MagasinFichiers::DossierCle(std::string_vie
 bool MagasinFichiers::OuvrirCle(std::string_view chemin, bool creer) {
     FermerCle(false);
     const auto dossier = DossierCle(chemin);
-    const std::string nomCle = "Cl\xE9 '" + TexteLisible(chemin) + "'";
     if (!dossier) {
         if (creer && racine_.empty())
-            throw ErreurMagasin(
-                nomCle +
-                    " : aucun dossier pour les param\xE8tres (ni XDG_CONFIG_HOME ni "
-                    "HOME ne donnent un chemin absolu)",
-                true);
+            throw ErreurMagasin(DefautCle(chemin, Texte(Message::AucunDossierParametres)), true);
         return false;
     }
     std::error_code erreur;
@@ -172,40 +180,40 @@ bool MagasinFichiers::OuvrirCle(std::string_view chemin, bool creer) {
         if (!erreur && !std::filesystem::is_directory(*dossier, erreur) && !erreur)
             erreur = std::make_error_code(std::errc::not_a_directory);
         if (erreur)
-            throw ErreurMagasin(nomCle +
-                                    " : cr\xE9"
-                                    "ation impossible du dossier '" +
-                                    CheminLisible(*dossier) + "' (" + MessageSysteme(erreur) + ")",
-                                EmplacementInutilisable(erreur));
+            throw ErreurMagasin(
+                DefautCle(chemin, Texte(Message::CreationDossierImpossible,
+                                        {CheminLisible(*dossier), MessageSysteme(erreur)})),
+                EmplacementInutilisable(erreur));
     }
     if (!std::filesystem::is_directory(*dossier, erreur)) return false;
 
     CleOuverte cle;
     cle.chemin = std::string(chemin);
     cle.fichier = *dossier / kNomFichierValeurs;
-    const std::string nomFichier = "Fichier '" + CheminLisible(cle.fichier) + "'";
     const auto statut = std::filesystem::status(cle.fichier, erreur);
     if (statut.type() == std::filesystem::file_type::not_found) {
         cle_ = std::move(cle);
         return true;
     }
     if (erreur)
-        throw ErreurMagasin(nomFichier + " : acc\xE8s impossible (" + MessageSysteme(erreur) + ")");
+        throw ErreurMagasin(
+            DefautFichier(cle.fichier, Texte(Message::AccesImpossible, {MessageSysteme(erreur)})));
     if (!std::filesystem::is_regular_file(statut))
-        throw ErreurMagasin(nomFichier + " : ce n'est pas un fichier ordinaire");
+        throw ErreurMagasin(DefautFichier(cle.fichier, Texte(Message::PasUnFichierOrdinaire)));
 
     const auto taille = std::filesystem::file_size(cle.fichier, erreur);
     if (!erreur && taille > kTailleMaxFichierValeurs) {
-        cle.anomalies.push_back(nomFichier + " : trop volumineux pour un fichier de valeurs (" +
-                                std::to_string(taille) + " octets)");
+        cle.anomalies.push_back(DefautFichier(
+            cle.fichier, Texte(Message::TropGrandPourValeurs, {std::to_string(taille)})));
     } else {
         ContenuFichierValeurs contenu = LireFichierValeurs(LireOctets(cle.fichier));
         cle.valeurs = std::move(contenu.valeurs);
         for (const AnomalieFichier& anomalie : contenu.anomalies) {
-            cle.anomalies.push_back(anomalie.ligne == 0
-                                        ? nomFichier + " : " + anomalie.message
-                                        : nomFichier + ", ligne " + std::to_string(anomalie.ligne) +
-                                              " : " + anomalie.message);
+            cle.anomalies.push_back(
+                anomalie.ligne == 0 ? DefautFichier(cle.fichier, anomalie.message)
+                                    : Texte(Message::FichierLigneDefaut,
+                                            {CheminLisible(cle.fichier),
+                                             std::to_string(anomalie.ligne), anomalie.message}));
         }
     }
     cle.fichierEndommage = !cle.anomalies.empty();
@@ -221,10 +229,9 @@ void MagasinFichiers::FermerCle(bool valider) {
 }
 
 void MagasinFichiers::Valider(const CleOuverte& cle) {
-    const std::string nomCle = "Cl\xE9 '" + TexteLisible(cle.chemin) + "'";
     std::error_code erreur;
     std::filesystem::create_directories(cle.fichier.parent_path(), erreur);
-    if (cle.fichierEndommage) MettreDeCoteEndommage(cle.fichier, nomCle);
+    if (cle.fichierEndommage) MettreDeCoteEndommage(cle.fichier, cle.chemin);
     const std::string octets = EcrireFichierValeurs(
         cle.valeurs, "Cle " + TexteLisible(cle.chemin) + ", ecrite par Kalvix");
     try {
@@ -232,17 +239,16 @@ void MagasinFichiers::Valider(const CleOuverte& cle) {
     } catch (const ErreurMagasin&) {
         throw;
     } catch (const ErreurEcritureFichier& e) {
-        throw ErreurMagasin(nomCle + " : enregistrement impossible dans '" +
-                                CheminLisible(cle.fichier) + "' (" + e.what() + ")",
+        throw ErreurMagasin(EnregistrementImpossible(cle.chemin, cle.fichier, e.what()),
                             EmplacementInutilisable(e.code()));
     } catch (const std::exception& e) {
-        throw ErreurMagasin(nomCle + " : enregistrement impossible dans '" +
-                            CheminLisible(cle.fichier) + "' (" + e.what() + ")");
+        throw ErreurMagasin(EnregistrementImpossible(cle.chemin, cle.fichier, e.what()));
     }
 }
 
-std::string MagasinFichiers::OuCorriger() const {
-    return cle_ ? " ; fichier '" + CheminLisible(cle_->fichier) + "'" : std::string();
+std::string MagasinFichiers::OuCorriger(const std::string& defaut) const {
+    if (!cle_) return defaut;
+    return Texte(Message::DefautAvecFichier, {defaut, CheminLisible(cle_->fichier)});
 }
 
 const ValeurStockee* MagasinFichiers::Trouver(std::string_view nom) const {
@@ -273,14 +279,15 @@ bool MagasinFichiers::SupprimerValeur(std::string_view nom) {
 }
 
 const ValeurStockee& MagasinFichiers::ValeurALire(std::string_view nom, bool entier) const {
-    if (!cle_) throw ErreurMagasin(NomValeur(nom) + " : aucune cl\xE9 ouverte");
+    if (!cle_) throw ErreurMagasin(DefautValeur(nom, Texte(Message::AucuneCleOuverte)));
     const ValeurStockee* valeur = Trouver(nom);
     if (valeur == nullptr)
-        throw ErreurMagasin(NomValeur(nom) + " : absente de la cl\xE9 '" +
-                            TexteLisible(cle_->chemin) + "'");
+        throw ErreurMagasin(
+            DefautValeur(nom, Texte(Message::AbsenteDeLaCle, {TexteLisible(cle_->chemin)})));
     if (EstEntier(*valeur) != entier)
-        throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" + TypeAvec(entier, "attendu") +
-                            ", " + TypeAvec(!entier, "trouv\xE9") + ")" + OuCorriger());
+        throw ErreurMagasin(
+            OuCorriger(DefautValeur(nom, Texte(entier ? Message::EntierAttenduChaineTrouvee
+                                                      : Message::ChaineAttendueEntierTrouve))));
     return *valeur;
 }
 
@@ -293,16 +300,14 @@ std::string MagasinFichiers::LireChaine(std::string_view nom) const {
 }
 
 void MagasinFichiers::Ecrire(std::string_view nom, std::variant<int32_t, std::string> donnee) {
-    if (!cle_) throw ErreurMagasin(NomValeur(nom) + " : aucune cl\xE9 ouverte");
+    if (!cle_) throw ErreurMagasin(DefautValeur(nom, Texte(Message::AucuneCleOuverte)));
     const bool entier = std::holds_alternative<int32_t>(donnee);
     for (ValeurStockee& valeur : cle_->valeurs) {
         if (valeur.nom != nom) continue;
         if (EstEntier(valeur) != entier)
-            throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" + NomDuType(!entier) +
-                                " en place, " + NomDuType(entier) +
-                                " \xE0 \xE9"
-                                "crire)" +
-                                OuCorriger());
+            throw ErreurMagasin(
+                OuCorriger(DefautValeur(nom, Texte(entier ? Message::ChaineEnPlaceEntierAEcrire
+                                                          : Message::EntierEnPlaceChaineAEcrire))));
         valeur.donnee = std::move(donnee);
         cle_->modifiee = true;
         return;

@@ -76,9 +76,9 @@ class MagasinFichiers : public MagasinCles {
         bool modifiee = false;
     };
 
-    // Where a value of the wrong kind can be mended by hand: it stops every
-    // load and save until then.
-    std::string OuCorriger() const;
+    // `defaut` with the file where a value of the wrong kind can be mended by
+    // hand: it stops every load and save until then.
+    std::string OuCorriger(const std::string& defaut) const;
     const ValeurStockee* Trouver(std::string_view nom) const;
     const ValeurStockee& ValeurALire(std::string_view nom, bool entier) const;
     void Ecrire(std::string_view nom, std::variant<int32_t, std::string> donnee);

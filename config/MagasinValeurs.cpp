@@ -6,19 +6,25 @@
 
 #include "config/StockageParametres.h"
 #include "config/TexteLisible.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
 namespace {
 
-std::string NomValeur(std::string_view nom) { return "Valeur '" + TexteLisible(nom) + "'"; }
+// "Value 'name': fault".
+std::string DefautValeur(std::string_view nom, Message defaut) {
+    return Texte(Message::ValeurNommee, {TexteLisible(nom), Texte(defaut)});
+}
 
 }  // namespace
 
 MagasinValeurs::MagasinValeurs(std::vector<ValeurStockee> valeurs) : valeurs_(std::move(valeurs)) {}
 
 bool MagasinValeurs::OuvrirCle(std::string_view chemin, bool creer) {
-    if (creer) throw ErreurMagasin("Cl\xE9 '" + TexteLisible(chemin) + "' : lecture seule");
+    if (creer)
+        throw ErreurMagasin(
+            Texte(Message::CleDefaut, {TexteLisible(chemin), Texte(Message::LectureSeule)}));
     ouverte_ = chemin == kCleKalvix;
     return ouverte_;
 }
@@ -42,15 +48,15 @@ std::optional<GenreValeur> MagasinValeurs::Genre(std::string_view nom) const {
 }
 
 const ValeurStockee& MagasinValeurs::Lire(std::string_view nom, bool entier) const {
-    if (!ouverte_) throw ErreurMagasin(NomValeur(nom) + " : aucune cl\xE9 ouverte");
+    if (!ouverte_) throw ErreurMagasin(DefautValeur(nom, Message::AucuneCleOuverte));
     for (const ValeurStockee& valeur : valeurs_) {
         if (valeur.nom != nom) continue;
         if (std::holds_alternative<int32_t>(valeur.donnee) != entier)
-            throw ErreurMagasin(NomValeur(nom) + " : type incorrect (" +
-                                (entier ? "entier attendu" : "cha\xEEne attendue") + ")");
+            throw ErreurMagasin(
+                DefautValeur(nom, entier ? Message::EntierAttendu : Message::ChaineAttendue));
         return valeur;
     }
-    throw ErreurMagasin(NomValeur(nom) + " : absente");
+    throw ErreurMagasin(DefautValeur(nom, Message::Absente));
 }
 
 int32_t MagasinValeurs::LireEntier(std::string_view nom) const {
@@ -62,15 +68,15 @@ std::string MagasinValeurs::LireChaine(std::string_view nom) const {
 }
 
 void MagasinValeurs::EcrireEntier(std::string_view nom, int32_t) {
-    throw ErreurMagasin(NomValeur(nom) + " : lecture seule");
+    throw ErreurMagasin(DefautValeur(nom, Message::LectureSeule));
 }
 
 void MagasinValeurs::EcrireChaine(std::string_view nom, std::string_view) {
-    throw ErreurMagasin(NomValeur(nom) + " : lecture seule");
+    throw ErreurMagasin(DefautValeur(nom, Message::LectureSeule));
 }
 
 bool MagasinValeurs::SupprimerValeur(std::string_view nom) {
-    throw ErreurMagasin(NomValeur(nom) + " : lecture seule");
+    throw ErreurMagasin(DefautValeur(nom, Message::LectureSeule));
 }
 
 bool MagasinValeurs::SupprimerCle(std::string_view) { return false; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/StockageParametres.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -22,9 +23,8 @@ void ChargerPreferences(MagasinCles& magasin, PreferencesAffichage& preferences)
 
 void SauverPreferences(MagasinCles& magasin, const PreferencesAffichage& preferences) {
     if (!magasin.OuvrirCle(kCleKalvix, true))
-        throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
-                            "' : ouverture ou cr\xE9"
-                            "ation impossible");
+        throw ErreurMagasin(
+            Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
     try {
         // A string of that name (a hand edit) gives way to the integer.
         if (magasin.Genre(kValeurApercuFidele) == GenreValeur::Chaine)

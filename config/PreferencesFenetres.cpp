@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/StockageParametres.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -28,9 +29,8 @@ PreferencesFenetres ChargerPreferences(MagasinCles& magasin) {
 
 void SauverPreferences(MagasinCles& magasin, const PreferencesFenetres& preferences) {
     if (!magasin.OuvrirCle(kCleKalvix, true))
-        throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
-                            "' : ouverture ou cr\xE9"
-                            "ation impossible");
+        throw ErreurMagasin(
+            Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
     try {
         std::string liste;
         for (const std::filesystem::path& fichier : preferences.configurationsRecentes) {

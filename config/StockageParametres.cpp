@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "config/ValeursParametres.h"
+#include "langue/Catalogue.h"
 #include "police/TextePolice.h"
 
 namespace kalvix {
@@ -43,14 +44,12 @@ std::string CouperA(std::string texte, std::size_t limite) {
 }
 
 std::string RapportAnomalies(const std::vector<std::string>& anomalies) {
-    std::string texte =
-        "Param\xE8tres enregistr\xE9s endommag\xE9s ; seules les valeurs lisibles "
-        "ont \xE9t\xE9 reprises :";
+    std::string texte = Texte(Message::ParametresEndommages);
     for (std::size_t i = 0; i < anomalies.size() && i < kAnomaliesMontrees; ++i)
         texte += "\n" + anomalies[i];
     if (anomalies.size() > kAnomaliesMontrees)
-        texte +=
-            "\n(et " + std::to_string(anomalies.size() - kAnomaliesMontrees) + " autres anomalies)";
+        texte += "\n" + Texte(Message::AutresAnomalies,
+                              {std::to_string(anomalies.size() - kAnomaliesMontrees)});
     return texte;
 }
 
@@ -70,7 +69,7 @@ void ChargerPolice(const MagasinCles& magasin, Police& police,
         police = *lue;
         return;
     }
-    anomalies.push_back("valeur '" + nom + "' : " + defaut);
+    anomalies.push_back(Texte(Message::ValeurDefaut, {nom, defaut}));
 }
 
 }  // namespace
@@ -117,9 +116,8 @@ void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t 
 
 void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
     if (!magasin.OuvrirCle(kCleKalvix, true))
-        throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
-                            "' : ouverture ou cr\xE9"
-                            "ation impossible");
+        throw ErreurMagasin(
+            Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
     try {
         // A value stored with the other kind (a hand edit, another program)
         // is replaced, so that one odd value never stops every save.

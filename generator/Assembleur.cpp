@@ -6,15 +6,11 @@
 #include <string>
 #include <system_error>
 
+#include "langue/Catalogue.h"
+
 namespace kalvix {
 
 namespace {
-
-constexpr const char* kTexteSucces =
-    "Le fichier ASM a \xE9t\xE9 cr\xE9\xE9 et assembl\xE9 : 'Kalvix.HEX' est disponible.";
-constexpr const char* kLegendeSucces =
-    " Cr\xE9"
-    "ation et assemblage du fichier 'Kalvix.ASM' :";
 
 // An existing file that is not a directory.
 bool FichierExiste(const std::filesystem::path& chemin) {
@@ -70,7 +66,8 @@ ResultatGeneration AssemblerSource(BoiteMessage& boite, InterpreteurCommandes& i
     if (ancienInconnu) return ResultatGeneration::PasDeHex;
     if (ancien && Empreinte(hex) == ancien) return ResultatGeneration::PasDeHex;
 
-    boite.Afficher(kTexteSucces, kLegendeSucces, IconeBoite::Information);
+    boite.Afficher(Texte(Message::SourceAssemblee), Texte(Message::LegendeSourceAssemblee),
+                   IconeBoite::Information);
     return ResultatGeneration::HexDisponible;
 }
 

@@ -19,6 +19,7 @@
 #include "generator/RoutinePretxt.h"
 #include "generator/RoutinesAffichage.h"
 #include "generator/TableCaracteres.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -28,13 +29,6 @@ namespace {
 // an encoder line takes ("\r\n        RETLW   CarZmin ").
 constexpr std::size_t kTailleFixeEstimee = 48 * 1024;
 constexpr std::size_t kTailleLigneMessage = 26;
-
-constexpr const char* kTexteEchec =
-    "Impossible de cr\xE9"
-    "er le fichier ASM ; disque plein ou verrouill\xE9 ?";
-constexpr const char* kLegendeEchec =
-    " Erreur de cr\xE9"
-    "ation du fichier ASM :";
 
 // Kalvix.ASM is written under "<name>.kalvix-<process id>.tmp" first.
 constexpr std::string_view kDebutTemporaire = ".kalvix-";
@@ -148,11 +142,13 @@ ResultatGeneration GenererFichiers(const ParametresOsd& parametres, BoiteMessage
     try {
         source = GenererSource(parametres);
     } catch (const ErreurPolice& erreur) {
-        boite.Afficher(erreur.what(), kLegendeEchec, IconeBoite::Avertissement);
+        boite.Afficher(erreur.what(), Texte(Message::LegendeSourceNonCreee),
+                       IconeBoite::Avertissement);
         return ResultatGeneration::EchecEcriture;
     }
     if (!RemplacerSource(dossier / kNomSource, source)) {
-        boite.Afficher(kTexteEchec, kLegendeEchec, IconeBoite::Avertissement);
+        boite.Afficher(Texte(Message::SourceNonCreee), Texte(Message::LegendeSourceNonCreee),
+                       IconeBoite::Avertissement);
         return ResultatGeneration::EchecEcriture;
     }
     return AssemblerSource(boite, interpreteur, dossier);

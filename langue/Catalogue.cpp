@@ -174,6 +174,183 @@ constexpr EntreeCatalogue kEntrees[] = {
 
     // Configuration files, the settings store, fonts and the generator.
 
+    // Values files (the store's and configuration files' common form).
+    {FichierDefaut, "Fichier '{1}' : {2}", "File '{1}': {2}"},
+    {FichierLigneDefaut, "Fichier '{1}', ligne {2} : {3}", "File '{1}', line {2}: {3}"},
+    {ValeurDefaut, "valeur '{1}' : {2}", "value '{1}': {2}"},
+    {GuillemetOuvrantAvant, "guillemet ouvrant attendu avant {1}",
+     "opening quote expected before {1}"},
+    {GuillemetFermantApres, "guillemet fermant manquant apr\xE8s {1}",
+     "closing quote missing after {1}"},
+    {HexSansDeuxChiffres,
+     "\\x sans deux chiffres hexad\xE9"
+     "cimaux dans {1}",
+     "\\x without two hexadecimal digits in {1}"},
+    {EchappementInconnu,
+     "s\xE9quence d'\xE9"
+     "chappement inconnue dans {1}",
+     "unknown escape sequence in {1}"},
+    {QuoiNom, "le nom", "the name"},
+    {QuoiChaine, "la cha\xEEne", "the string"},
+    {ChiffresApresEntier, "chiffres attendus apr\xE8s \"entier:\"",
+     "digits expected after \"entier:\""},
+    {EntierHorsLimites, "entier hors de l'intervalle des entiers 32 bits",
+     "integer outside the 32-bit range"},
+    {EgalApresNom, "'=' attendu apr\xE8s le nom", "'=' expected after the name"},
+    {ValeurApresEgal, "cha\xEEne entre guillemets ou \"entier:\" attendu apr\xE8s '='",
+     "quoted string or \"entier:\" expected after '='"},
+    {CaracteresEnTrop, "caract\xE8res en trop apr\xE8s la valeur",
+     "extra characters after the value"},
+    {VersionFormatInconnue, "version \"{1}\" du format inconnue (version {2} attendue)",
+     "unknown format version \"{1}\" (version {2} expected)"},
+    {PasUnFichierDe, "ce n'est pas un {1} (premi\xE8re ligne \"{2}\" attendue)",
+     "not a {1} (first line \"{2}\" expected)"},
+    {GenreFichierValeurs, "fichier de valeurs Kalvix", "Kalvix values file"},
+    {GenreFichierConfiguration, "fichier de configuration Kalvix", "Kalvix configuration file"},
+    {FichierVide, "fichier vide", "empty file"},
+    {ValeurDejaDefinie,
+     "valeur '{1}' d\xE9j\xE0 d\xE9"
+     "finie ligne {2}",
+     "value '{1}' already set on line {2}"},
+    {AutresLignesEndommagees,
+     "et {1} autres lignes endommag\xE9"
+     "es",
+     "damaged lines not shown: {1}"},
+    // Configuration and font files.
+    {TropGrandPourConfiguration,
+     "trop volumineux pour un fichier de configuration ({1} octets ; au plus {2})",
+     "too large for a configuration file ({1} bytes; at most {2})"},
+    {OuvertureImpossible, "ouverture impossible ({1})", "cannot open ({1})"},
+    {PasUnFichierOrdinaire, "ce n'est pas un fichier ordinaire", "not a regular file"},
+    {LectureImpossibleCar, "lecture impossible ({1})", "cannot read ({1})"},
+    {DoitEtreEntier, "{1} doit \xEAtre un nombre entier", "{1} must be a whole number"},
+    {DoitEtreTexte, "{1} doit \xEAtre un texte entre guillemets",
+     "{1} must be a text in double quotes"},
+    {ChaineAttendueEntierTrouve, "type incorrect (cha\xEEne attendue, entier trouv\xE9)",
+     "wrong type (string expected, integer found)"},
+    {EntierAttenduChaineTrouvee,
+     "type incorrect (entier attendu, cha\xEEne trouv\xE9"
+     "e)",
+     "wrong type (integer expected, string found)"},
+    {AucunParametre, "aucun param\xE8tre de configuration Kalvix",
+     "no Kalvix configuration setting"},
+    {AutresAnomalies, "(et {1} autres anomalies)", "(faults not shown: {1})"},
+    {EnregistrementImpossible, "enregistrement impossible ({1})", "cannot save ({1})"},
+    {AucunePolice, "aucune police Kalvix", "no Kalvix font"},
+    // The settings store.
+    {CleDefaut, "Cl\xE9 '{1}' : {2}", "Key '{1}': {2}"},
+    {ValeurNommee, "Valeur '{1}' : {2}", "Value '{1}': {2}"},
+    {DefautAvecFichier, "{1} ; fichier '{2}'", "{1}; file '{2}'"},
+    {LectureImpossible, "lecture impossible", "cannot read"},
+    {MiseDeCoteImpossible,
+     "impossible de mettre de c\xF4t\xE9 le fichier endommag\xE9 '{1}' sous le nom '{2}' ({3}) ; "
+     "rien n'a \xE9t\xE9 enregistr\xE9",
+     "cannot set the damaged file '{1}' aside as '{2}' ({3}); nothing was saved"},
+    {AucunDossierParametres,
+     "aucun dossier pour les param\xE8tres (ni XDG_CONFIG_HOME ni HOME ne donnent un chemin "
+     "absolu)",
+     "no folder for the settings (neither XDG_CONFIG_HOME nor HOME gives an absolute path)"},
+    {CreationDossierImpossible,
+     "cr\xE9"
+     "ation impossible du dossier '{1}' ({2})",
+     "cannot create folder '{1}' ({2})"},
+    {AccesImpossible, "acc\xE8s impossible ({1})", "cannot access ({1})"},
+    {TropGrandPourValeurs, "trop volumineux pour un fichier de valeurs ({1} octets)",
+     "too large for a values file ({1} bytes)"},
+    {EnregistrementImpossibleDans, "enregistrement impossible dans '{1}' ({2})",
+     "cannot save to '{1}' ({2})"},
+    {AucuneCleOuverte, "aucune cl\xE9 ouverte", "no key open"},
+    {AbsenteDeLaCle, "absente de la cl\xE9 '{1}'", "missing from key '{1}'"},
+    {Absente, "absente", "missing"},
+    {LectureSeule, "lecture seule", "read-only"},
+    {EntierAttendu, "type incorrect (entier attendu)", "wrong type (integer expected)"},
+    {ChaineAttendue, "type incorrect (cha\xEEne attendue)", "wrong type (string expected)"},
+    {ChaineEnPlaceEntierAEcrire,
+     "type incorrect (cha\xEEne en place, entier \xE0 \xE9"
+     "crire)",
+     "wrong type (string stored, integer to write)"},
+    {EntierEnPlaceChaineAEcrire,
+     "type incorrect (entier en place, cha\xEEne \xE0 \xE9"
+     "crire)",
+     "wrong type (integer stored, string to write)"},
+    {OuvertureOuCreationImpossible,
+     "ouverture ou cr\xE9"
+     "ation impossible",
+     "cannot open or create"},
+    {ParametresEndommages,
+     "Param\xE8tres enregistr\xE9s endommag\xE9s ; seules les valeurs lisibles ont \xE9t\xE9 "
+     "reprises :",
+     "Saved settings damaged; only the readable values were kept:"},
+    // The work folder.
+    {DossierTravailInconnu,
+     "Dossier de travail inconnu : ni KALVIX_WORKDIR ni HOME ne sont d\xE9"
+     "finis.",
+     "Unknown work folder: neither KALVIX_WORKDIR nor HOME is set."},
+    {CreationDossierTravailImpossible,
+     "Cr\xE9"
+     "ation impossible du dossier de travail '{1}' : {2}.",
+     "Cannot create the work folder '{1}': {2}."},
+    {DossierTravailPasUnDossier, "Le dossier de travail n'en est pas un '{1}' : {2}.",
+     "The work folder '{1}' is not a folder: {2}."},
+    {CopieExempleImpossible, "Copie impossible de l'exemple asm.bat dans '{1}' : {2}.",
+     "Cannot copy the sample asm.bat into '{1}': {2}."},
+    // Writing a file whole.
+    {CreationFichierImpossible,
+     "cr\xE9"
+     "ation impossible du fichier '{1}' ({2})",
+     "cannot create file '{1}' ({2})"},
+    {EcritureFichierImpossible,
+     "\xE9"
+     "criture impossible dans le fichier '{1}' ({2})",
+     "cannot write to file '{1}' ({2})"},
+    {EcritureDisqueImpossible,
+     "\xE9"
+     "criture sur le disque impossible du fichier '{1}' ({2})",
+     "cannot flush file '{1}' to disk ({2})"},
+    {FermetureFichierImpossible, "fermeture impossible du fichier '{1}' ({2})",
+     "cannot close file '{1}' ({2})"},
+    {RemplacementFichierImpossible,
+     "remplacement impossible de '{1}' ({2}) par le fichier '{3}' ({4})",
+     "cannot replace '{1}' ({2}) with file '{3}' ({4})"},
+    // Fonts.
+    {PoliceSansVersion, "police illisible (version absente)", "unreadable font (no version)"},
+    {PoliceVersionInconnue, "police d'une version inconnue ({1})",
+     "font of an unknown version ({1})"},
+    {PoliceNombreChiffres, "police illisible ({1} chiffres au lieu de {2})",
+     "unreadable font ({1} digits instead of {2})"},
+    {PoliceRangeeIllisible,
+     "police illisible (glyphe '{1}', rang\xE9"
+     "e {2} : '{3}' n'est pas une rang\xE9"
+     "e de 5 points)",
+     "unreadable font (glyph '{1}', row {2}: '{3}' is not a row of 5 dots)"},
+    {PoliceTropLongue,
+     "Police trop longue : sa table de caract\xE8res d\xE9passe l'adresse $0FF de {1} lignes ({2} "
+     "lignes pour {3} au plus). Simplifiez ou rapprochez des glyphes pour qu'ils partagent des "
+     "lignes.",
+     "Font too long: its character table goes {1} lines past address $0FF ({2} lines for {3} at "
+     "most). Simplify glyphs, or make them alike so that they share lines."},
+    {PoliceTropLongueUneLigne,
+     "Police trop longue : sa table de caract\xE8res d\xE9passe l'adresse $0FF de {1} ligne ({2} "
+     "lignes pour {3} au plus). Simplifiez ou rapprochez des glyphes pour qu'ils partagent des "
+     "lignes.",
+     "Font too long: its character table goes {1} line past address $0FF ({2} lines for {3} at "
+     "most). Simplify glyphs, or make them alike so that they share lines."},
+    // The generator.
+    {SourceNonCreee,
+     "Impossible de cr\xE9"
+     "er le fichier ASM ; disque plein ou verrouill\xE9 ?",
+     "Cannot create the ASM file; disk full or locked?"},
+    {LegendeSourceNonCreee,
+     " Erreur de cr\xE9"
+     "ation du fichier ASM :",
+     " Error creating the ASM file:"},
+    {SourceAssemblee,
+     "Le fichier ASM a \xE9t\xE9 cr\xE9\xE9 et assembl\xE9 : 'Kalvix.HEX' est disponible.",
+     "The ASM file was created and assembled: 'Kalvix.HEX' is ready."},
+    {LegendeSourceAssemblee,
+     " Cr\xE9"
+     "ation et assemblage du fichier 'Kalvix.ASM' :",
+     " Creating and assembling 'Kalvix.ASM':"},
 };
 
 constexpr bool DansLOrdre() {
@@ -182,8 +359,7 @@ constexpr bool DansLOrdre() {
     return true;
 }
 static_assert(DansLOrdre(), "the table follows the order of Message");
-static_assert(std::size(kEntrees) == static_cast<std::size_t>(Fin),
-              "one entry per message");
+static_assert(std::size(kEntrees) == static_cast<std::size_t>(Fin), "one entry per message");
 
 }  // namespace
 

@@ -60,6 +60,86 @@ enum class Message {
 
     // Configuration files, the settings store, fonts and the generator.
 
+    // Values files (the store's and configuration files' common form).
+    FichierDefaut,          // {1}: the file, {2}: the fault
+    FichierLigneDefaut,     // {1}: the file, {2}: the line, {3}: the fault
+    ValeurDefaut,           // {1}: the value's name, {2}: the fault
+    GuillemetOuvrantAvant,  // {1}: what should follow
+    GuillemetFermantApres,  // {1}: what is not closed
+    HexSansDeuxChiffres,    // {1}: where
+    EchappementInconnu,     // {1}: where
+    QuoiNom,
+    QuoiChaine,
+    ChiffresApresEntier,
+    EntierHorsLimites,
+    EgalApresNom,
+    ValeurApresEgal,
+    CaracteresEnTrop,
+    VersionFormatInconnue,  // {1}: the version read, {2}: the version known
+    PasUnFichierDe,         // {1}: the kind of file, {2}: the expected first line
+    GenreFichierValeurs,
+    GenreFichierConfiguration,
+    FichierVide,
+    ValeurDejaDefinie,        // {1}: the value's name, {2}: its first line
+    AutresLignesEndommagees,  // {1}: how many
+    // Configuration and font files.
+    TropGrandPourConfiguration,  // {1}: the size, {2}: the limit
+    OuvertureImpossible,         // {1}: the system's message
+    PasUnFichierOrdinaire,
+    LectureImpossibleCar,  // {1}: the system's message
+    DoitEtreEntier,        // {1}: the value's name
+    DoitEtreTexte,         // {1}: the value's name
+    ChaineAttendueEntierTrouve,
+    EntierAttenduChaineTrouvee,
+    AucunParametre,
+    AutresAnomalies,           // {1}: how many
+    EnregistrementImpossible,  // {1}: why
+    AucunePolice,
+    // The settings store.
+    CleDefaut,          // {1}: the key, {2}: the fault
+    ValeurNommee,       // {1}: the value's name, {2}: the fault
+    DefautAvecFichier,  // {1}: the fault, {2}: the file to mend
+    LectureImpossible,
+    MiseDeCoteImpossible,  // {1}: the damaged file, {2}: its copy, {3}: the system's message
+    AucunDossierParametres,
+    CreationDossierImpossible,     // {1}: the folder, {2}: the system's message
+    AccesImpossible,               // {1}: the system's message
+    TropGrandPourValeurs,          // {1}: the size
+    EnregistrementImpossibleDans,  // {1}: the file, {2}: why
+    AucuneCleOuverte,
+    AbsenteDeLaCle,  // {1}: the key
+    Absente,
+    LectureSeule,
+    EntierAttendu,
+    ChaineAttendue,
+    ChaineEnPlaceEntierAEcrire,
+    EntierEnPlaceChaineAEcrire,
+    OuvertureOuCreationImpossible,
+    ParametresEndommages,
+    // The work folder.
+    DossierTravailInconnu,
+    CreationDossierTravailImpossible,  // {1}: the folder, {2}: the system's message
+    DossierTravailPasUnDossier,        // {1}: the folder, {2}: the system's message
+    CopieExempleImpossible,            // {1}: the folder, {2}: the system's message
+    // Writing a file whole.
+    CreationFichierImpossible,      // {1}: the file, {2}: the system's message
+    EcritureFichierImpossible,      // {1}: the file, {2}: the system's message
+    EcritureDisqueImpossible,       // {1}: the file, {2}: the system's message
+    FermetureFichierImpossible,     // {1}: the file, {2}: the system's message
+    RemplacementFichierImpossible,  // {1}: the target, {3}: the file, {2} and {4}: why
+    // Fonts.
+    PoliceSansVersion,
+    PoliceVersionInconnue,     // {1}: the version read
+    PoliceNombreChiffres,      // {1}: the digits read, {2}: the digits expected
+    PoliceRangeeIllisible,     // {1}: the glyph, {2}: the row, {3}: the digits
+    PoliceTropLongue,          // {1}: lines too many, {2}: the lines, {3}: the most
+    PoliceTropLongueUneLigne,  // {1}: 1, {2}: the lines, {3}: the most
+    // The generator.
+    SourceNonCreee,
+    LegendeSourceNonCreee,
+    SourceAssemblee,
+    LegendeSourceAssemblee,
+
     Fin,  // not a message: the number of them
 };
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "langue/Catalogue.h"
+
 namespace kalvix {
 
 namespace {
@@ -230,10 +232,8 @@ int BorneInferieure(const Police& police) {
 
 std::string MessagePoliceTropLongue(int lignes) {
     const int exces = lignes - kLignesTableMax;
-    return "Police trop longue : sa table de caract\xE8res d\xE9passe l'adresse $0FF de " +
-           std::to_string(exces) + (exces > 1 ? " lignes" : " ligne") + " (" +
-           std::to_string(lignes) + " lignes pour " + std::to_string(kLignesTableMax) +
-           " au plus). Simplifiez ou rapprochez des glyphes pour qu'ils partagent des lignes.";
+    return Texte(exces > 1 ? Message::PoliceTropLongue : Message::PoliceTropLongueUneLigne,
+                 {std::to_string(exces), std::to_string(lignes), std::to_string(kLignesTableMax)});
 }
 
 TableEmpaquetee EmpaqueterDansLaPage(const Police& police) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "langue/Catalogue.h"
 #include "police/Empaquetage.h"
 
 namespace kalvix {
@@ -36,18 +37,18 @@ std::string TextePolice(const Police& police) {
 std::optional<Police> LirePolice(std::string_view texte, std::string& defaut) {
     const std::size_t deuxPoints = texte.find(':');
     if (deuxPoints == std::string_view::npos) {
-        defaut = "police illisible (version absente)";
+        defaut = Texte(Message::PoliceSansVersion);
         return std::nullopt;
     }
     if (texte.substr(0, deuxPoints) != std::to_string(kVersionTextePolice)) {
-        defaut = "police d'une version inconnue (" +
-                 std::string(texte.substr(0, std::min<std::size_t>(deuxPoints, 10))) + ")";
+        defaut = Texte(Message::PoliceVersionInconnue,
+                       {texte.substr(0, std::min<std::size_t>(deuxPoints, 10))});
         return std::nullopt;
     }
     const std::string_view chiffres = texte.substr(deuxPoints + 1);
     if (chiffres.size() != kChiffresAttendus) {
-        defaut = "police illisible (" + std::to_string(chiffres.size()) + " chiffres au lieu de " +
-                 std::to_string(kChiffresAttendus) + ")";
+        defaut = Texte(Message::PoliceNombreChiffres,
+                       {std::to_string(chiffres.size()), std::to_string(kChiffresAttendus)});
         return std::nullopt;
     }
     Police police;
@@ -57,13 +58,9 @@ std::optional<Police> LirePolice(std::string_view texte, std::string& defaut) {
         const std::size_t glyphe = i / kLignesParGlyphe;
         const std::size_t rangee = i % kLignesParGlyphe;
         if (fort < 0 || faible < 0 || fort * 16 + faible > kMasqueRangee) {
-            defaut = "police illisible (glyphe '" +
-                     std::string(EtiquetteGlyphe(static_cast<int>(glyphe))) +
-                     "', rang\xE9"
-                     "e " +
-                     std::to_string(rangee + 1) + " : '" + std::string(chiffres.substr(2 * i, 2)) +
-                     "' n'est pas une rang\xE9"
-                     "e de 5 points)";
+            defaut = Texte(Message::PoliceRangeeIllisible,
+                           {EtiquetteGlyphe(static_cast<int>(glyphe)), std::to_string(rangee + 1),
+                            chiffres.substr(2 * i, 2)});
             return std::nullopt;
         }
         police.glyphes[glyphe][rangee] = static_cast<uint8_t>(fort * 16 + faible);

@@ -12,7 +12,10 @@
 #include "cli/LigneCommande.h"
 #include "config/FichierConfiguration.h"
 #include "generator/GenererFichiers.h"
+#include "police/TextePolice.h"
 #include "support/DossierTemporaire.h"
+#include "support/EnAnglais.h"
+#include "support/PolicesEssai.h"
 #include "support/TableConfigurations.h"
 
 namespace kalvix {
@@ -196,6 +199,65 @@ TEST(LangueProgramme, LaSourceNeChangePasAvecLaLangue) {
         EXPECT_TRUE(issue.erreurs.ends_with(c.derniereLigne)) << issue.erreurs;
         EXPECT_TRUE(LireFichier(sortie / "Kalvix.ASM") == source) << c.derniereLigne;
     }
+}
+
+// --generate refuses a configuration file it cannot use in the user's
+// language, naming the same file and line in both; nothing is written.
+TEST(LangueProgramme, FichierDeConfigurationRefuseDansLaLangueChoisie) {
+    DossierTemporaire dossier;
+    const std::string tropLongue = TextePolice(test::PoliceSansRecouvrement(kNombreGlyphes));
+    EcrireFichier(dossier / "coupe.kalvix",
+                  "KALVIX-MAGASIN 1\n\"Auteur\"=\"x\"\n\"Message_1\"=\"abc\n");
+    EcrireFichier(dossier / "longue.kalvix",
+                  "KALVIX-MAGASIN 1\n\"Police\"=\"" + tropLongue + "\"\n");
+    EcrireFichier(dossier / "vide.kalvix", "");
+    struct Cas {
+        const char* fichier;
+        const char* francais;
+        const char* anglais;
+    };
+    const Cas cas[] = {
+        {"absent.kalvix",
+         "kalvix : Fichier 'absent.kalvix' : ouverture impossible (No such file or directory)\n",
+         "kalvix: File 'absent.kalvix': cannot open (No such file or directory)\n"},
+        {"coupe.kalvix",
+         "kalvix : Fichier 'coupe.kalvix', ligne 3 : valeur 'Message_1' : guillemet fermant "
+         "manquant apr\xC3\xA8s la cha\xC3\xAEne\n",
+         "kalvix: File 'coupe.kalvix', line 3: value 'Message_1': closing quote missing after "
+         "the string\n"},
+        {"longue.kalvix",
+         "kalvix : Fichier 'longue.kalvix', ligne 2 : valeur 'Police' : Police trop longue : "
+         "sa table de caract\xC3\xA8res d\xC3\xA9passe l'adresse $0FF de 44 lignes (294 "
+         "lignes pour 250 au plus). Simplifiez ou rapprochez des glyphes pour qu'ils partagent "
+         "des lignes.\n",
+         "kalvix: File 'longue.kalvix', line 2: value 'Police': Font too long: its character "
+         "table goes 44 lines past address $0FF (294 lines for 250 at most). Simplify glyphs, "
+         "or make them alike so that they share lines.\n"},
+        {"vide.kalvix", "kalvix : Fichier 'vide.kalvix' : fichier vide\n",
+         "kalvix: File 'vide.kalvix': empty file\n"},
+    };
+    for (const Cas& c : cas) {
+        const Issue francais = LancerProgramme(dossier, {"--generer", c.fichier});
+        const Issue anglais =
+            LancerProgramme(dossier, {"--generate", c.fichier}, {"LANG=en_US.UTF-8"});
+        EXPECT_EQ(francais.statut, 2) << c.fichier;
+        EXPECT_EQ(anglais.statut, 2) << c.fichier;
+        EXPECT_EQ(francais.erreurs, c.francais);
+        EXPECT_EQ(anglais.erreurs, c.anglais);
+        EXPECT_TRUE(test::SansFrancais(anglais.erreurs)) << anglais.erreurs;
+    }
+    EXPECT_FALSE(fs::exists(dossier / "Kalvix.ASM"));
+
+    // A usable file, but a source that cannot be written: the warning box,
+    // then why no Kalvix.HEX came out.
+    EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(test::ParametresEssai()));
+    fs::create_directories(dossier / "bloque" / "Kalvix.ASM");
+    const Issue bloque = LancerProgramme(
+        dossier, {"--generate", "club.kalvix", "--folder", "bloque"}, {"LANG=en_US.UTF-8"});
+    EXPECT_EQ(bloque.statut, 1);
+    EXPECT_EQ(bloque.erreurs,
+              "Error creating the ASM file: Cannot create the ASM file; disk full or locked?\n"
+              "kalvix: no new Kalvix.HEX: Kalvix.ASM could not be written, asm.bat was not run\n");
 }
 
 #ifdef KALVIX_PROGRAMME_FENETRE
