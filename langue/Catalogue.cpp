@@ -374,7 +374,7 @@ constexpr EntreeCatalogue kEntrees[] = {
      "Kalvix.HEX does not match the current configuration (Generate to update it)"},
     // preview/Apercu.cpp
     {ApercuTaille, "taille {1}", "size {1}"},
-    {ApercuVitesse, "{1} car/s", "{1} char/s"},
+    {ApercuVitesse, "{1} car/s", "{1} cps"},
 
     // The command line.
     {UsageCourt,
