@@ -10,6 +10,7 @@
 
 #include "assembleur/JeuInstructions.h"
 #include "assembleur/LexiquePic.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -28,7 +29,9 @@ constexpr int kProfondeurMaxDefine = 32;
 constexpr std::size_t kJetonsMaxLigne = 4096;
 constexpr int kProfondeurMaxParentheses = 64;
 
-[[noreturn]] void Erreur(std::string message) { throw ErreurSource(std::move(message)); }
+[[noreturn]] void Erreur(Message message, std::initializer_list<std::string_view> valeurs = {}) {
+    throw ErreurSource(kalvix::Texte(message, valeurs));
+}
 
 std::string TexteAdresse(uint32_t valeur) {
     constexpr char kHex[] = "0123456789ABCDEF";
@@ -149,13 +152,12 @@ class Assembleur {
             SecondePasse(resultat.image);
             resultat.reussi = true;
         } catch (const ErreurSource& e) {
-            resultat.erreur = "ligne " + std::to_string(lieu_.ligne) + " : " + e.what();
-            if (!lieu_.macro.empty()) {
-                resultat.erreur += " (dans la macro " + Texte(lieu_.macro) +
-                                   " appel\xE9"
-                                   "e ligne " +
-                                   std::to_string(lieu_.ligneAppel) + ")";
-            }
+            const std::string ligne = std::to_string(lieu_.ligne);
+            resultat.erreur =
+                lieu_.macro.empty()
+                    ? kalvix::Texte(Message::AsmLigne, {ligne, e.what()})
+                    : kalvix::Texte(Message::AsmLigneMacro, {ligne, e.what(), lieu_.macro,
+                                                             std::to_string(lieu_.ligneAppel)});
             resultat.image = ImageProgramme();
         }
         return resultat;
@@ -183,27 +185,25 @@ class Assembleur {
         }
         if (enregistrement_) {
             lieu_ = {enregistrement_->ligne, {}, 0};
-            Erreur("ENDM manquant pour la macro " + Texte(enregistrement_->nom));
+            Erreur(Message::AsmEndmManquant, {enregistrement_->nom});
         }
         if (cblock_) {
             lieu_ = {ligneCblock_, {}, 0};
-            Erreur("ENDC manquant pour ce CBLOCK");
+            Erreur(Message::AsmEndcManquant);
         }
         if (!fini_) {
             lieu_ = {std::max<uint32_t>(numero, 1), {}, 0};
-            Erreur("END manquant \xE0 la fin de la source");
+            Erreur(Message::AsmEndManquant);
         }
     }
 
     void Compter(std::size_t jetons, bool ligne = true) {
         if (ligne && ++lignesLues_ > kLignesMaxAssemblees) {
-            Erreur("trop de lignes \xE0 assembler (plus de " +
-                   std::to_string(kLignesMaxAssemblees) + ", appels de macros compris)");
+            Erreur(Message::AsmTropDeLignes, {std::to_string(kLignesMaxAssemblees)});
         }
         jetonsLus_ += jetons;
         if (jetonsLus_ > kJetonsMaxAssembles) {
-            Erreur("source trop longue \xE0 assembler (plus de " +
-                   std::to_string(kJetonsMaxAssembles) + " mots, appels de macros compris)");
+            Erreur(Message::AsmSourceTropLongue, {std::to_string(kJetonsMaxAssembles)});
         }
     }
 
@@ -219,7 +219,7 @@ class Assembleur {
             return;
         }
         if (EstEnTeteMacro(brut, colonne1)) {
-            if (profondeur > 0) Erreur("MACRO dans une macro");
+            if (profondeur > 0) Erreur(Message::AsmMacroDansMacro);
             CommencerMacro(brut);
             return;
         }
@@ -248,19 +248,18 @@ class Assembleur {
     Tete LireTete(Jetons j, bool colonne1) const {
         if (colonne1) {
             if (!EstIdentifiant(j[0])) {
-                Erreur("\xE9tiquette attendue en colonne 1 \xE0 la place de " + Texte(j[0].texte));
+                Erreur(Message::AsmEtiquetteAttendue, {j[0].texte});
             }
             if (EstReserve(j[0].texte)) return {{}, 0};
             std::size_t i = 1;
             if (i < j.size() && j[i].EstSigne(':')) {
-                if (!j[i].colle)
-                    Erreur("blanc entre l'\xE9tiquette " + Texte(j[0].texte) + " et ':'");
+                if (!j[i].colle) Erreur(Message::AsmBlancEtiquette, {j[0].texte});
                 ++i;
             }
             return {j[0].texte, i};
         }
         if (j.size() >= 2 && EstIdentifiant(j[0]) && j[1].EstSigne(':')) {
-            Erreur("\xE9tiquette hors de la colonne 1 : " + Texte(j[0].texte));
+            Erreur(Message::AsmEtiquetteHorsColonne1, {j[0].texte});
         }
         return {{}, 0};
     }
@@ -279,7 +278,7 @@ class Assembleur {
         const Jeton& operation = j[tete.operation];
         const Jetons operandes = j.subspan(tete.operation + 1);
         if (!EstIdentifiant(operation)) {
-            Erreur("instruction attendue \xE0 la place de " + Texte(operation.texte));
+            Erreur(Message::AsmInstructionAttendue, {operation.texte});
         }
         const std::string majuscules = pic::EnMajuscules(operation.texte);
         if (const pic::Instruction* instruction = pic::TrouverInstruction(majuscules)) {
@@ -290,13 +289,12 @@ class Assembleur {
         const Directive directive = pic::TrouverDirective(majuscules);
         const auto sansEtiquette = [&] {
             if (!tete.etiquette.empty()) {
-                Erreur("\xE9tiquette " + Texte(tete.etiquette) + " interdite devant " +
-                       Texte(operation.texte));
+                Erreur(Message::AsmEtiquetteInterdite, {tete.etiquette, operation.texte});
             }
         };
         switch (directive) {
             case Directive::Equ:
-                if (tete.etiquette.empty()) Erreur("EQU sans nom de symbole en colonne 1");
+                if (tete.etiquette.empty()) Erreur(Message::AsmEquSansNom);
                 Ajouter(GenreEnonce::Equ, tete.etiquette, operandes);
                 return;
             case Directive::Org:
@@ -305,9 +303,8 @@ class Assembleur {
                 return;
             case Directive::End:
                 sansEtiquette();
-                if (!operandes.empty())
-                    Erreur("texte inattendu apr\xE8s END : " + Texte(operandes));
-                if (profondeur > 0) Erreur("END dans une macro");
+                if (!operandes.empty()) Erreur(Message::AsmTexteApresEnd, {Texte(operandes)});
+                if (profondeur > 0) Erreur(Message::AsmEndDansMacro);
                 fini_ = true;
                 return;
             case Directive::Cblock:
@@ -317,14 +314,14 @@ class Assembleur {
                 ligneCblock_ = lieu_.ligne;
                 return;
             case Directive::Endc:
-                Erreur("ENDC sans CBLOCK");
+                Erreur(Message::AsmEndcSansCblock);
             case Directive::List:
                 sansEtiquette();
                 VerifierList(operandes);
                 return;
             case Directive::Processor:
                 sansEtiquette();
-                if (operandes.size() != 1) Erreur("PROCESSOR attend le nom du PIC");
+                if (operandes.size() != 1) Erreur(Message::AsmProcessorSansNom);
                 VerifierProcesseur(operandes[0].texte);
                 return;
             case Directive::Config:
@@ -332,13 +329,13 @@ class Assembleur {
                 Ajouter(GenreEnonce::Config, {}, operandes);
                 return;
             case Directive::Macro:
-                Erreur("MACRO sans nom : le nom de la macro se met en colonne 1");
+                Erreur(Message::AsmMacroSansNom);
             case Directive::Endm:
-                Erreur("ENDM sans MACRO");
+                Erreur(Message::AsmEndmSansMacro);
             case Directive::Local:
-                Erreur("LOCAL hors d'une macro");
+                Erreur(Message::AsmLocalHorsMacro);
             case Directive::NonPriseEnCharge:
-                Erreur("directive non prise en charge : " + Texte(operation.texte));
+                Erreur(Message::AsmDirectiveInconnue, {operation.texte});
             case Directive::Aucune:
                 break;
         }
@@ -349,12 +346,9 @@ class Assembleur {
             return;
         }
         if (pic::EstMnemoniqueRaccourci(majuscules)) {
-            Erreur(
-                "instruction sp\xE9"
-                "ciale non prise en charge : " +
-                Texte(operation.texte) + " (seules les 35 instructions du PIC16F84 le sont)");
+            Erreur(Message::AsmMnemoniqueRaccourci, {operation.texte});
         }
-        Erreur("instruction inconnue : " + Texte(operation.texte));
+        Erreur(Message::AsmInstructionInconnue, {operation.texte});
     }
 
     Enonce& Ajouter(GenreEnonce genre, std::string_view nom, Jetons operandes) {
@@ -376,8 +370,7 @@ class Assembleur {
             majuscules.erase(0, 1);
         }
         if (majuscules != "16F84" && majuscules != "16F84A") {
-            Erreur("processeur non pris en charge : " + Texte(nom) +
-                   " (cet assembleur ne conna\xEEt que le PIC16F84)");
+            Erreur(Message::AsmProcesseurInconnu, {nom});
         }
     }
 
@@ -387,7 +380,7 @@ class Assembleur {
             if (option.size() == 3 && EstMot(option[0], "P") && option[1].EstSigne('=')) {
                 VerifierProcesseur(option[2].texte);
             } else {
-                Erreur("option de LIST non prise en charge : " + Texte(option));
+                Erreur(Message::AsmOptionList, {Texte(option)});
             }
         }
     }
@@ -397,7 +390,7 @@ class Assembleur {
     void TraiterLigneCblock(Jetons j) {
         if (j.empty()) return;
         if (EstMot(j[0], "ENDC")) {
-            if (j.size() > 1) Erreur("texte inattendu apr\xE8s ENDC : " + Texte(j.subspan(1)));
+            if (j.size() > 1) Erreur(Message::AsmTexteApresEndc, {Texte(j.subspan(1))});
             cblock_ = false;
             return;
         }
@@ -405,11 +398,11 @@ class Assembleur {
         for (const Jetons nom : parties_) {
             if (nom.empty() || !EstIdentifiant(nom[0]) ||
                 (nom.size() > 1 && !nom[1].EstSigne(':'))) {
-                Erreur("nom de variable attendu dans le CBLOCK de la ligne " +
-                       std::to_string(ligneCblock_) + " \xE0 la place de " +
-                       (nom.empty() ? std::string("rien") : Texte(nom)) + " (ENDC manquant ?)");
+                Erreur(Message::AsmNomVariableAttendu,
+                       {std::to_string(ligneCblock_),
+                        nom.empty() ? kalvix::Texte(Message::AsmRien) : Texte(nom)});
             }
-            if (nom.size() == 2) Erreur("incr\xE9ment attendu apr\xE8s " + Texte(nom));
+            if (nom.size() == 2) Erreur(Message::AsmIncrementAttendu, {Texte(nom)});
             Ajouter(GenreEnonce::NomCblock, nom[0].texte, nom.subspan(nom.size() > 1 ? 2 : 1));
         }
     }
@@ -418,19 +411,16 @@ class Assembleur {
 
     void TraiterDiese(Jetons j) {
         if (pic::EnMajuscules(j[0].texte) != "#DEFINE") {
-            Erreur("directive non prise en charge : " + Texte(j[0].texte));
+            Erreur(Message::AsmDirectiveInconnue, {j[0].texte});
         }
-        if (j.size() < 2 || !EstIdentifiant(j[1])) Erreur("nom attendu apr\xE8s #define");
+        if (j.size() < 2 || !EstIdentifiant(j[1])) Erreur(Message::AsmNomApresDefine);
         const std::string_view nom = j[1].texte;
         if (j.size() > 2 && j[2].EstSigne('(') && j[2].colle) {
-            Erreur("#define \xE0 param\xE8tres non pris en charge : " + Texte(nom));
+            Erreur(Message::AsmDefineParametres, {nom});
         }
         const auto [it, nouveau] = defines_.try_emplace(nom);
         if (!nouveau) {
-            Erreur("#define en double : " + Texte(nom) +
-                   " (d\xE9j\xE0 d\xE9"
-                   "fini ligne " +
-                   std::to_string(it->second.ligne) + ")");
+            Erreur(Message::AsmDefineDouble, {nom, std::to_string(it->second.ligne)});
         }
         it->second.debut = static_cast<uint32_t>(jetonsDefines_.size());
         jetonsDefines_.insert(jetonsDefines_.end(), j.begin() + 2, j.end());
@@ -447,9 +437,8 @@ class Assembleur {
                 if (it != defines_.end() &&
                     std::find(actifs_.begin(), actifs_.end(), jeton.texte) == actifs_.end()) {
                     if (profondeur >= kProfondeurMaxDefine) {
-                        Erreur("#define imbriqu\xE9s trop profond\xE9ment (plus de " +
-                               std::to_string(kProfondeurMaxDefine) +
-                               " niveaux) : " + Texte(jeton.texte));
+                        Erreur(Message::AsmDefinesTropProfonds,
+                               {std::to_string(kProfondeurMaxDefine), jeton.texte});
                     }
                     actifs_.push_back(jeton.texte);
                     // The store of replacements grows on #define lines only,
@@ -464,8 +453,7 @@ class Assembleur {
                 }
             }
             if (profondeur > 0 && ++remplacants_ > kJetonsMaxLigne) {
-                Erreur("ligne trop longue une fois les #define remplac\xE9s (plus de " +
-                       std::to_string(kJetonsMaxLigne) + " mots mis en place)");
+                Erreur(Message::AsmLigneTropLongueDefines, {std::to_string(kJetonsMaxLigne)});
             }
             sortie.push_back(jeton);
         }
@@ -483,14 +471,11 @@ class Assembleur {
     void CommencerMacro(Jetons j) {
         const std::string_view nom = j[0].texte;
         if (EstReserve(nom) && !macros_.contains(nom)) {
-            Erreur("nom de macro r\xE9serv\xE9 : " + Texte(nom));
+            Erreur(Message::AsmNomMacroReserve, {nom});
         }
         const auto [it, nouvelle] = macros_.try_emplace(nom);
         if (!nouvelle) {
-            Erreur(
-                "macro d\xE9"
-                "finie deux fois : " +
-                Texte(nom) + " (d\xE9j\xE0 ligne " + std::to_string(it->second.ligne) + ")");
+            Erreur(Message::AsmMacroDouble, {nom, std::to_string(it->second.ligne)});
         }
         Macro& macro = it->second;
         macro.nom = nom;
@@ -499,9 +484,9 @@ class Assembleur {
         DecouperOperandes(j.subspan(i), parties_);
         for (const Jetons parametre : parties_) {
             if (parametre.size() != 1 || !EstIdentifiant(parametre[0])) {
-                Erreur("nom de param\xE8tre attendu pour la macro " + Texte(nom) +
-                       " \xE0 la place de " +
-                       (parametre.empty() ? std::string("rien") : Texte(parametre)));
+                Erreur(
+                    Message::AsmParametreAttendu,
+                    {nom, parametre.empty() ? kalvix::Texte(Message::AsmRien) : Texte(parametre)});
             }
             NommerDansMacro(macro, parametre[0].texte);
             macro.parametres.push_back(parametre[0].texte);
@@ -518,22 +503,19 @@ class Assembleur {
                 const Jetons operandes = brut.subspan(tete.operation + 1);
                 if (EstMot(operation, "ENDM")) {
                     if (!tete.etiquette.empty() || !operandes.empty())
-                        Erreur("texte inattendu autour de ENDM");
+                        Erreur(Message::AsmTexteAutourEndm);
                     enregistrement_ = nullptr;
                     return;
                 }
                 if (EstMot(operation, "MACRO")) {
-                    Erreur(
-                        "MACRO dans la d\xE9"
-                        "finition de la macro " +
-                        Texte(macro.nom) + " (ENDM manquant ?)");
+                    Erreur(Message::AsmMacroDansDefinition, {macro.nom});
                 }
                 if (EstMot(operation, "LOCAL")) {
-                    if (!tete.etiquette.empty()) Erreur("\xE9tiquette interdite devant LOCAL");
+                    if (!tete.etiquette.empty()) Erreur(Message::AsmEtiquetteDevantLocal);
                     DecouperOperandes(operandes, parties_);
                     for (const Jetons nom : parties_) {
                         if (nom.size() != 1 || !EstIdentifiant(nom[0]))
-                            Erreur("nom attendu apr\xE8s LOCAL");
+                            Erreur(Message::AsmNomApresLocal);
                         NommerDansMacro(macro, nom[0].texte);
                         macro.locales.push_back(nom[0].texte);
                     }
@@ -549,22 +531,19 @@ class Assembleur {
 
     void Developper(const Macro& macro, Jetons operandes, int profondeur) {
         if (profondeur + 1 > kProfondeurMaxMacros) {
-            Erreur(
-                "macros appel\xE9"
-                "es trop profond\xE9ment (plus de " +
-                std::to_string(kProfondeurMaxMacros) + " niveaux) : " + Texte(macro.nom));
+            Erreur(Message::AsmMacrosTropProfondes,
+                   {std::to_string(kProfondeurMaxMacros), macro.nom});
         }
         std::vector<Jetons> arguments;
         DecouperOperandes(operandes, arguments);
         if (arguments.size() != macro.parametres.size()) {
-            Erreur(std::string(arguments.size() < macro.parametres.size() ? "argument manquant"
-                                                                          : "trop d'arguments") +
-                   " pour la macro " + Texte(macro.nom) + " : " +
-                   std::to_string(macro.parametres.size()) + " attendu(s), " +
-                   std::to_string(arguments.size()) + " donn\xE9(s)");
+            Erreur(arguments.size() < macro.parametres.size() ? Message::AsmArgumentManquant
+                                                              : Message::AsmTropDArguments,
+                   {macro.nom, std::to_string(macro.parametres.size()),
+                    std::to_string(arguments.size())});
         }
         for (const Jetons argument : arguments)
-            if (argument.empty()) Erreur("argument vide pour la macro " + Texte(macro.nom));
+            if (argument.empty()) Erreur(Message::AsmArgumentVide, {macro.nom});
         std::vector<std::string_view> locales;
         for (const std::string_view locale : macro.locales) {
             // '@' is no character of a name: these never meet the source's own.
@@ -580,7 +559,7 @@ class Assembleur {
             if (ligne.colonne1 && ligne.fin > ligne.debut) {
                 const std::string_view premier = jetonsMacros_[ligne.debut].texte;
                 if (macro.noms.contains(premier) && EstMotReserve(premier))
-                    Erreur("nom r\xE9serv\xE9 en colonne 1 : " + Texte(premier));
+                    Erreur(Message::AsmNomReserve, {Texte(premier)});
             }
             brut.clear();
             std::size_t places = 0;  // tokens the arguments gave
@@ -592,9 +571,8 @@ class Assembleur {
                         const Jetons argument = arguments[nom->second];
                         places += argument.size();
                         if (places > kJetonsMaxLigne) {
-                            Erreur("ligne trop longue une fois les arguments de la macro " +
-                                   Texte(macro.nom) + " remplac\xE9s (plus de " +
-                                   std::to_string(kJetonsMaxLigne) + " mots mis en place)");
+                            Erreur(Message::AsmLigneTropLongueMacro,
+                                   {macro.nom, std::to_string(kJetonsMaxLigne)});
                         }
                         brut.insert(brut.end(), argument.begin(), argument.end());
                         brut[brut.size() - argument.size()].colle = jeton.colle;
@@ -616,7 +594,7 @@ class Assembleur {
 
     static void NommerDansMacro(Macro& macro, std::string_view nom) {
         if (!macro.noms.try_emplace(nom, macro.noms.size()).second) {
-            Erreur("nom en double dans la macro " + Texte(macro.nom) + " : " + Texte(nom));
+            Erreur(Message::AsmNomDoubleMacro, {macro.nom, Texte(nom)});
         }
     }
 
@@ -629,21 +607,21 @@ class Assembleur {
             : j_(jetons), dollar_(dollar), symboles_(symboles) {}
 
         uint32_t Valeur() {
-            if (j_.empty()) Erreur("op\xE9rande vide");
+            if (j_.empty()) Erreur(Message::AsmOperandeVide);
             // gpasm reads "++" and "--" as operators of their own.
             for (std::size_t k = 1; k < j_.size(); ++k) {
                 if (j_[k].colle && (j_[k].EstSigne('+') || j_[k].EstSigne('-')) &&
                     j_[k - 1].EstSigne(j_[k].signe)) {
-                    Erreur("op\xE9rateur non pris en charge : " + std::string(2, j_[k].signe));
+                    Erreur(Message::AsmOperateurInconnu, {std::string(2, j_[k].signe)});
                 }
             }
             const uint32_t v = Et();
             if (i_ < j_.size()) {
                 const Jeton& reste = j_[i_];
-                if (reste.EstSigne(')')) Erreur("parenth\xE8se fermante en trop");
+                if (reste.EstSigne(')')) Erreur(Message::AsmParentheseEnTrop);
                 if (EstOperateurInconnu(reste)) OperateurInconnu(reste);
-                Erreur("texte inattendu apr\xE8s l'expression " + Texte(j_.first(i_)) + " : " +
-                       Texte(j_.subspan(i_)));
+                Erreur(Message::AsmTexteApresExpression,
+                       {Texte(j_.first(i_)), Texte(j_.subspan(i_))});
             }
             return v;
         }
@@ -669,7 +647,7 @@ class Assembleur {
         }
 
         [[noreturn]] static void OperateurInconnu(const Jeton& j) {
-            Erreur("op\xE9rateur non pris en charge : " + Texte(j.texte));
+            Erreur(Message::AsmOperateurInconnu, {j.texte});
         }
 
         uint32_t Et() {
@@ -717,7 +695,7 @@ class Assembleur {
         }
 
         uint32_t Primaire() {
-            if (i_ >= j_.size()) Erreur("expression incompl\xE8te : " + Texte(j_));
+            if (i_ >= j_.size()) Erreur(Message::AsmExpressionIncomplete, {Texte(j_)});
             const Jeton& j = j_[i_++];
             switch (j.genre) {
                 case GenreJeton::Nombre:
@@ -726,42 +704,36 @@ class Assembleur {
                     return dollar_;
                 case GenreJeton::Identifiant: {
                     if (EstMot(j, "HIGH") || EstMot(j, "LOW")) {
-                        Erreur("deux op\xE9rateurs se suivent : " + Texte(j_));
+                        Erreur(Message::AsmDeuxOperateurs, {Texte(j_)});
                     }
                     const auto it = symboles_.find(j.texte);
-                    if (it == symboles_.end())
-                        Erreur(
-                            "symbole non d\xE9"
-                            "fini : " +
-                            Texte(j.texte));
+                    if (it == symboles_.end()) Erreur(Message::AsmSymboleNonDefini, {j.texte});
                     return it->second.valeur;
                 }
                 case GenreJeton::Signe:
                     if (j.signe == '(') {
                         if (++parentheses_ > kProfondeurMaxParentheses) {
-                            Erreur(
-                                "parenth\xE8ses imbriqu\xE9"
-                                "es trop profond\xE9ment");
+                            Erreur(Message::AsmParenthesesTropProfondes);
                         }
                         const uint32_t v = Et();
                         if (i_ >= j_.size() || !j_[i_].EstSigne(')')) {
-                            Erreur("parenth\xE8se fermante manquante : " + Texte(j_));
+                            Erreur(Message::AsmParentheseManquante, {Texte(j_)});
                         }
                         ++i_;
                         --parentheses_;
                         return v;
                     }
                     if (j.signe == '-' || j.signe == '+') {
-                        Erreur("deux op\xE9rateurs se suivent : " + Texte(j_));
+                        Erreur(Message::AsmDeuxOperateurs, {Texte(j_)});
                     }
                     if (EstOperateurInconnu(j)) OperateurInconnu(j);
-                    Erreur("valeur attendue \xE0 la place de " + Texte(j.texte));
+                    Erreur(Message::AsmValeurAttendue, {j.texte});
                 case GenreJeton::Chaine:
-                    Erreur("texte entre guillemets non pris en charge : " + Texte(j.texte));
+                    Erreur(Message::AsmChaine, {j.texte});
                 case GenreJeton::Directive:
                     break;
             }
-            Erreur("valeur attendue \xE0 la place de " + Texte(j.texte));
+            Erreur(Message::AsmValeurAttendue, {j.texte});
         }
 
         Jetons j_;
@@ -799,10 +771,7 @@ class Assembleur {
     void Definir(std::string_view nom, uint32_t valeur) {
         const auto [it, nouveau] = symboles_.try_emplace(nom, Symbole{valeur, lieu_.ligne});
         if (!nouveau) {
-            Erreur(
-                "symbole d\xE9"
-                "fini deux fois : " +
-                Texte(nom) + " (d\xE9j\xE0 ligne " + std::to_string(it->second.ligne) + ")");
+            Erreur(Message::AsmSymboleDouble, {nom, std::to_string(it->second.ligne)});
         }
     }
 
@@ -835,14 +804,11 @@ class Assembleur {
                     break;
                 case GenreEnonce::Code:
                     if (adresse >= kTailleProgramme) {
-                        Erreur("adresse " + TexteAdresse(adresse) +
-                               " hors de la m\xE9moire programme du PIC16F84 (0x000 \xE0 0x3FF)");
+                        Erreur(Message::AsmHorsMemoire, {TexteAdresse(adresse)});
                     }
                     if (lignesMots_[adresse] != 0) {
-                        Erreur("l'adresse " + TexteAdresse(adresse) +
-                               " est d\xE9j\xE0 occup\xE9"
-                               "e (ligne " +
-                               std::to_string(lignesMots_[adresse]) + ")");
+                        Erreur(Message::AsmAdresseOccupee,
+                               {TexteAdresse(adresse), std::to_string(lignesMots_[adresse])});
                     }
                     lignesMots_[adresse] = e.lieu.ligne;
                     e.adresse = adresse++;
@@ -857,8 +823,7 @@ class Assembleur {
             lieu_ = e.lieu;
             if (e.genre == GenreEnonce::Config) {
                 if (image.configurationLue) {
-                    Erreur("__CONFIG donn\xE9 deux fois (d\xE9j\xE0 ligne " +
-                           std::to_string(ligneConfiguration) + ")");
+                    Erreur(Message::AsmConfigDeuxFois, {std::to_string(ligneConfiguration)});
                 }
                 image.configuration =
                     static_cast<uint16_t>(Evaluer(Operandes(e), e.adresse) & 0x3FFF);
@@ -874,15 +839,11 @@ class Assembleur {
 
     uint16_t Encoder(const pic::Instruction& instruction, Jetons operandes, uint32_t adresse) {
         DecouperOperandes(operandes, parties_);
-        const auto exiger = [&](std::size_t nombre, std::string_view attendu) {
+        const auto exiger = [&](std::size_t nombre, Message attendu) {
             if (parties_.size() == nombre) return;
-            if (nombre == 0) {
-                Erreur(Texte(instruction.nom) + " ne prend pas d'op\xE9rande (" +
-                       std::to_string(parties_.size()) + " donn\xE9(s))");
-            }
-            Erreur("nombre d'op\xE9randes incorrect pour " + Texte(instruction.nom) + " : " +
-                   Texte(attendu) + " attendu(s), " + std::to_string(parties_.size()) +
-                   " donn\xE9(s)");
+            const std::string donnes = std::to_string(parties_.size());
+            if (nombre == 0) Erreur(Message::AsmSansOperande, {instruction.nom, donnes});
+            Erreur(Message::AsmNombreOperandes, {instruction.nom, kalvix::Texte(attendu), donnes});
         };
         const auto valeur = [&](std::size_t k) { return Evaluer(parties_[k], adresse); };
         uint32_t mot = instruction.code;
@@ -891,27 +852,27 @@ class Assembleur {
                 if (parties_.size() == 1) {
                     mot |= 0x80 | (valeur(0) & 0x7F);  // the register when d is left out
                 } else {
-                    exiger(2, "1 ou 2 (un registre, puis W ou F)");
+                    exiger(2, Message::AsmAttenduRegistreDestination);
                     mot |= (Destination(parties_[1], adresse) << 7) | (valeur(0) & 0x7F);
                 }
                 break;
             case FormeInstruction::Registre:
-                exiger(1, "1 (un registre)");
+                exiger(1, Message::AsmAttenduRegistre);
                 mot |= valeur(0) & 0x7F;
                 break;
             case FormeInstruction::SansOperande:
-                exiger(0, "");
+                exiger(0, Message::AsmSansOperande);
                 break;
             case FormeInstruction::Bit:
-                exiger(2, "2 (un registre et un num\xE9ro de bit)");
+                exiger(2, Message::AsmAttenduBit);
                 mot |= ((valeur(1) & 7) << 7) | (valeur(0) & 0x7F);
                 break;
             case FormeInstruction::Litteral:
-                exiger(1, "1 (une valeur)");
+                exiger(1, Message::AsmAttenduValeur);
                 mot |= valeur(0) & 0xFF;
                 break;
             case FormeInstruction::Adresse:
-                exiger(1, "1 (une adresse)");
+                exiger(1, Message::AsmAttenduAdresse);
                 mot |= valeur(0) & 0x7FF;
                 break;
         }
@@ -946,8 +907,9 @@ class Assembleur {
 ResultatAssembleur AssemblerPic(std::string_view source) {
     if (source.size() > kTailleMaxSourcePic) {
         ResultatAssembleur resultat;
-        resultat.erreur = "source trop grande : " + std::to_string(source.size()) +
-                          " octets (au plus " + std::to_string(kTailleMaxSourcePic) + ")";
+        resultat.erreur =
+            Texte(Message::AsmSourceTropGrande,
+                  {std::to_string(source.size()), std::to_string(kTailleMaxSourcePic)});
         return resultat;
     }
     return Assembleur().Assembler(source);

@@ -1,5 +1,7 @@
 #include "assembleur/LexiquePic.h"
 
+#include "langue/Catalogue.h"
+
 namespace kalvix::pic {
 
 namespace {
@@ -73,7 +75,7 @@ bool Valeur(std::string_view chiffres, uint32_t base, uint32_t& valeur) {
 }
 
 [[noreturn]] void NombreMalForme(std::string_view texte) {
-    throw ErreurSource("nombre mal form\xE9 : " + std::string(texte));
+    throw ErreurSource(Texte(Message::AsmNombreMalForme, {texte}));
 }
 
 // A number written from a digit: 0x1F, 1FH or 1F in the default radix.
@@ -145,7 +147,8 @@ std::string DecrireOctet(unsigned char octet) {
         return std::string("'") + static_cast<char>(octet) + "'";
     }
     constexpr char kHex[] = "0123456789ABCDEF";
-    return std::string("octet 0x") + kHex[octet >> 4] + kHex[octet & 15];
+    const char valeur[] = {'0', 'x', kHex[octet >> 4], kHex[octet & 15], '\0'};
+    return Texte(Message::AsmOctet, {valeur});
 }
 
 bool CommenceEnColonne1(std::string_view ligne) {
@@ -180,13 +183,13 @@ void DecouperLigne(std::string_view ligne, std::vector<Jeton>& jetons) {
             while (i < n && SuiteIdentifiant(ligne[i])) ++i;
             if (i < n && ligne[i] == '\'') {
                 if (i - debut != 1 || !EstLettreBase(c)) {
-                    throw ErreurSource("apostrophe inattendue apr\xE8s " +
-                                       std::string(ligne.substr(debut, i - debut)));
+                    throw ErreurSource(
+                        Texte(Message::AsmApostropheApres, {ligne.substr(debut, i - debut)}));
                 }
                 const std::size_t fin = ligne.find('\'', i + 1);
                 if (fin == std::string_view::npos) {
-                    throw ErreurSource("apostrophe fermante manquante : " +
-                                       std::string(ligne.substr(debut)));
+                    throw ErreurSource(
+                        Texte(Message::AsmApostropheManquante, {ligne.substr(debut)}));
                 }
                 i = fin + 1;
                 jeton.genre = GenreJeton::Nombre;
@@ -209,8 +212,7 @@ void DecouperLigne(std::string_view ligne, std::vector<Jeton>& jetons) {
         } else if (c == '"') {
             const std::size_t fin = ligne.find('"', i + 1);
             if (fin == std::string_view::npos) {
-                throw ErreurSource("guillemet fermant manquant : " +
-                                   std::string(ligne.substr(debut)));
+                throw ErreurSource(Texte(Message::AsmGuillemetManquant, {ligne.substr(debut)}));
             }
             i = fin + 1;
             jeton.genre = GenreJeton::Chaine;
@@ -226,12 +228,10 @@ void DecouperLigne(std::string_view ligne, std::vector<Jeton>& jetons) {
             jeton.signe = c;
             jeton.texte = ligne.substr(debut, 1);
         } else if (c == '\'') {
-            throw ErreurSource(
-                "apostrophe inattendue (les constantes caract\xE8re ne sont pas prises en "
-                "charge)");
+            throw ErreurSource(Texte(Message::AsmApostropheInattendue));
         } else {
-            throw ErreurSource("caract\xE8re inattendu : " +
-                               DecrireOctet(static_cast<unsigned char>(c)));
+            throw ErreurSource(Texte(Message::AsmCaractereInattendu,
+                                     {DecrireOctet(static_cast<unsigned char>(c))}));
         }
         jetons.push_back(jeton);
     }

@@ -10,6 +10,7 @@
 #include "direct/DossierPrive.h"
 #include "emulation/LecteurHex.h"
 #include "generator/ExecuteurPosix.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -75,21 +76,17 @@ ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source,
     const std::vector<std::filesystem::path> candidats = Candidats();
     if (candidats.empty()) {
         resultat.issue = IssueAssemblage::AssembleurAbsent;
-        resultat.messages = "gpasm introuvable dans le PATH";
+        resultat.messages = Texte(Message::GpasmIntrouvable);
         return resultat;
     }
     const DossierPrive dossier;
     if (dossier.Chemin().empty()) {
         resultat.messages =
-            "impossible de cr\xE9"
-            "er un dossier temporaire : " +
-            RaisonSysteme(dossier.Erreur());
+            Texte(Message::GpasmDossierTemporaire, {RaisonSysteme(dossier.Erreur())});
         return resultat;
     }
     if (!Ecrire(dossier.Chemin() / "Kalvix.ASM", source)) {
-        resultat.messages =
-            "impossible d'\xE9"
-            "crire la source dans le dossier temporaire";
+        resultat.messages = Texte(Message::GpasmEcritureSource);
         return resultat;
     }
     bool coupe = false;
@@ -115,36 +112,25 @@ ResultatAssemblage AssembleurGpasm::Assembler(std::string_view source,
     }
     if (coupe) resultat.messages += "\n[...]";
     if (execution.abandonne) {
-        resultat.messages =
-            "gpasm arr\xEAt\xE9 : demande plus r\xE9"
-            "cente";
+        resultat.messages = Texte(Message::GpasmArrete);
         return resultat;
     }
     if (!execution.demarre) {
-        resultat.messages = "gpasm n'a pas pu \xEAtre lanc\xE9 (" + lance.string() + ")";
+        resultat.messages = Texte(Message::GpasmNonLance, {lance.string()});
         return resultat;
     }
     if (execution.statut != 0) {
-        if (resultat.messages.empty())
-            resultat.messages =
-                "gpasm n'a \xE9"
-                "crit aucun programme";
+        if (resultat.messages.empty()) resultat.messages = Texte(Message::GpasmSansProgramme);
         return resultat;
     }
     LectureBornee hex = LireFichierBorne(dossier.Chemin() / "Kalvix.hex", kTailleMaxFichierHex);
     if (!hex.Lu()) {
         if (hex.etat == LectureBornee::Etat::Absent) {
-            resultat.messages =
-                "gpasm n'a \xE9"
-                "crit aucun programme";
+            resultat.messages = Texte(Message::GpasmSansProgramme);
         } else if (hex.etat == LectureBornee::Etat::TropGrand) {
-            resultat.messages =
-                "le fichier HEX \xE9"
-                "crit par gpasm est trop grand";
+            resultat.messages = Texte(Message::GpasmHexTropGrand);
         } else {
-            resultat.messages =
-                "le fichier HEX \xE9"
-                "crit par gpasm n'est pas un fichier lisible";
+            resultat.messages = Texte(Message::GpasmHexIllisible);
         }
         return resultat;
     }

@@ -8,6 +8,7 @@
 #include "assembleur/AssembleurPic.h"
 #include "direct/AssembleurGpasm.h"
 #include "emulation/LecteurHex.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -23,13 +24,14 @@ std::string Hex(unsigned valeur, int chiffres) {
 std::string Difference(const ImageProgramme& a, const ImageProgramme& b) {
     for (std::size_t adresse = 0; adresse < kTailleProgramme; ++adresse) {
         if (a.programme[adresse] != b.programme[adresse]) {
-            return "le mot $" + Hex(unsigned(adresse), 3) + " vaut " +
-                   Hex(a.programme[adresse], 4) + " au lieu de " + Hex(b.programme[adresse], 4);
+            return Texte(Message::CompareMot,
+                         {Hex(unsigned(adresse), 3), Hex(a.programme[adresse], 4),
+                          Hex(b.programme[adresse], 4)});
         }
     }
     if (a.configuration != b.configuration) {
-        return "le mot de configuration vaut " + Hex(a.configuration, 4) + " au lieu de " +
-               Hex(b.configuration, 4);
+        return Texte(Message::CompareConfiguration,
+                     {Hex(a.configuration, 4), Hex(b.configuration, 4)});
     }
     return {};
 }
@@ -49,7 +51,7 @@ ResultatAssemblage AssembleurInterne::Assembler(std::string_view source,
     return resultat;
 }
 
-std::string AssembleurInterne::Nom() const { return "l'assembleur int\xE9gr\xE9"; }
+std::string AssembleurInterne::Nom() const { return Texte(Message::NomAssembleurInterne); }
 
 AssembleurCompare::AssembleurCompare(std::unique_ptr<AssembleurSource> reference)
     : reference_(std::move(reference)) {}
@@ -60,8 +62,8 @@ ResultatAssemblage AssembleurCompare::Assembler(std::string_view source,
     ResultatAssemblage reference = reference_->Assembler(source, abandonner);
     if (reference.issue != IssueAssemblage::Reussi) {
         if (interne.issue == IssueAssemblage::Reussi && reference.issue == IssueAssemblage::Echec)
-            reference.messages = reference_->Nom() + " refuse une source que " + interne_.Nom() +
-                                 " accepte : " + reference.messages;
+            reference.messages = Texte(Message::CompareRefuse,
+                                       {reference_->Nom(), interne_.Nom(), reference.messages});
         return reference;
     }
     ImageProgramme image;
@@ -69,15 +71,12 @@ ResultatAssemblage AssembleurCompare::Assembler(std::string_view source,
         image = reference.image ? *reference.image : LireHex(reference.hex);
     } catch (const ErreurHex& erreur) {
         reference.issue = IssueAssemblage::Echec;
-        reference.messages = std::string(
-                                 "programme de r\xE9"
-                                 "f\xE9rence illisible : ") +
-                             erreur.what();
+        reference.messages = Texte(Message::CompareReferenceIllisible, {erreur.what()});
         return reference;
     }
     if (interne.issue != IssueAssemblage::Reussi) {
-        interne.messages = interne_.Nom() + " refuse une source que " + reference_->Nom() +
-                           " accepte : " + interne.messages;
+        interne.messages =
+            Texte(Message::CompareRefuse, {interne_.Nom(), reference_->Nom(), interne.messages});
         return interne;
     }
     const std::string difference = Difference(*interne.image, image);
@@ -85,13 +84,13 @@ ResultatAssemblage AssembleurCompare::Assembler(std::string_view source,
         interne.issue = IssueAssemblage::Echec;
         interne.image.reset();
         interne.messages =
-            interne_.Nom() + " et " + reference_->Nom() + " diff\xE8rent : " + difference;
+            Texte(Message::CompareDifferent, {interne_.Nom(), reference_->Nom(), difference});
     }
     return interne;
 }
 
 std::string AssembleurCompare::Nom() const {
-    return interne_.Nom() + " (v\xE9rifi\xE9 par " + reference_->Nom() + ")";
+    return Texte(Message::NomAssembleurCompare, {interne_.Nom(), reference_->Nom()});
 }
 
 ModeAssembleur ModeAssembleurDepuisEnvironnement() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "emulation/ImageProgramme.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -33,8 +34,8 @@ class AssembleurSource {
     // answers true the work may stop early; what it returns is then of no use.
     virtual ResultatAssemblage Assembler(std::string_view source,
                                          const std::function<bool()>& abandonner) = 0;
-    // Its name for the user, Windows-1252 ("gpasm").
-    virtual std::string Nom() const { return "l'assembleur"; }
+    // Its name for the user, Windows-1252, in the program's language ("gpasm").
+    virtual std::string Nom() const { return Texte(Message::NomAssembleur); }
 };
 
 }  // namespace kalvix

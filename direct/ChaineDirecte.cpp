@@ -4,6 +4,7 @@
 
 #include "emulation/LecteurHex.h"
 #include "generator/GenererFichiers.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -53,18 +54,13 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
         if (perime()) return resultat;
         if (assemblage.issue == IssueAssemblage::AssembleurAbsent) {
             resultat.issue = IssueDirecte::AssembleurAbsent;
-            resultat.message =
-                "gpasm est introuvable : installez le paquet gputils (apt install gputils) pour "
-                "voir ici la configuration en cours, ou choisissez la source \xAB Kalvix.HEX du "
-                "dossier \xBB.";
+            resultat.message = Texte(Message::DirectGpasmAbsent);
             return resultat;
         }
         if (assemblage.issue != IssueAssemblage::Reussi) {
             resultat.issue = IssueDirecte::EchecAssemblage;
             resultat.message =
-                "L'assemblage de la configuration en cours a \xE9"
-                "chou\xE9 : " +
-                Debut(assemblage.messages, 6);
+                Texte(Message::DirectEchecAssemblage, {Debut(assemblage.messages, 6)});
             return resultat;
         }
         try {
@@ -72,8 +68,7 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
         } catch (const ErreurHex& erreur) {
             dernierProgramme_.reset();
             resultat.issue = IssueDirecte::ProgrammeIllisible;
-            resultat.message =
-                std::string("Le programme assembl\xE9 est illisible : ") + erreur.what();
+            resultat.message = Texte(Message::DirectProgrammeIllisible, {erreur.what()});
             return resultat;
         }
         derniereSource_ = std::move(source);
@@ -97,8 +92,7 @@ ResultatDirect ChaineDirecte::Construire(const DemandeDirecte& demande,
     resultat.msEmulation = MsDepuis(debut);
     if (resultat.carte->Arret()) {
         resultat.issue = IssueDirecte::ArretPic;
-        resultat.message =
-            "Le PIC \xE9mul\xE9 s'est arr\xEAt\xE9 : " + resultat.carte->Arret()->Texte();
+        resultat.message = Texte(Message::DirectArretPic, {resultat.carte->Arret()->Texte()});
         return resultat;
     }
     if (demande.verifierMessages) {

@@ -2,6 +2,7 @@
 
 #include "emulation/LecteurHex.h"
 #include "generator/GenererFichiers.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -21,5 +22,7 @@ Concordance ComparerAConfiguration(const ImageProgramme& fichier, const Parametr
         return Concordance::Inconnue;
     }
 }
+
+std::string TexteHexPerime() { return Texte(Message::HexPerime); }
 
 }  // namespace kalvix

@@ -4,6 +4,8 @@
 // the process (about a millisecond with the built-in assembler) and its
 // program words and configuration word compared with the file's.
 
+#include <string>
+
 #include "config/ParametresOsd.h"
 #include "direct/AssembleurSource.h"
 #include "emulation/ImageProgramme.h"
@@ -21,5 +23,9 @@ bool MemeProgramme(const ImageProgramme& a, const ImageProgramme& b);
 
 Concordance ComparerAConfiguration(const ImageProgramme& fichier, const ParametresOsd& parametres,
                                    AssembleurSource& assembleur);
+
+// What the emulated screen says when the file is not the configuration's
+// firmware (Concordance::Differente), in the program's language.
+std::string TexteHexPerime();
 
 }  // namespace kalvix

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "langue/Catalogue.h"
+
 namespace kalvix {
 
 TravailleurDirect::TravailleurDirect(std::unique_ptr<AssembleurSource> assembleur, Rappel rappel)
@@ -50,10 +52,7 @@ void TravailleurDirect::Boucle() {
         } catch (const std::exception& erreur) {
             resultat = ResultatDirect();
             resultat.issue = IssueDirecte::Erreur;
-            resultat.message = std::string(
-                                   "L'\xE9mulation de la configuration en cours a \xE9"
-                                   "chou\xE9 : ") +
-                               erreur.what();
+            resultat.message = Texte(Message::DirectEchecEmulation, {erreur.what()});
         }
         if (resultat.issue == IssueDirecte::Perime || perime()) continue;
         resultat.numero = numero;

@@ -7,6 +7,7 @@
 
 #include "direct/VariablesFirmware.h"
 #include "emulation/ZonesEcran.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -102,17 +103,17 @@ Mesure MesurerDefilant(const ImageProgramme& programme, std::size_t longueur, ui
 std::string Phrase(Avertissement a) {
     switch (a) {
         case Avertissement::HorsImageHaut:
-            return "d\xE9passe en haut de l'image visible";
+            return Texte(Message::VerifHaut);
         case Avertissement::HorsImageBas:
-            return "d\xE9passe en bas de l'image visible";
+            return Texte(Message::VerifBas);
         case Avertissement::HorsImageGauche:
-            return "d\xE9passe \xE0 gauche de l'image visible";
+            return Texte(Message::VerifGauche);
         case Avertissement::HorsImageDroite:
-            return "d\xE9passe \xE0 droite de l'image visible";
+            return Texte(Message::VerifDroite);
         case Avertissement::HorsZoneTitres:
-            return "sort de la zone s\xFBre des titres (80 %)";
+            return Texte(Message::VerifZoneTitres);
         case Avertissement::DebordeTrame:
-            return "ne tient pas dans une trame (la carte ne le montre qu'une trame sur deux)";
+            return Texte(Message::VerifDebordeTrame);
     }
     return {};
 }
@@ -139,14 +140,12 @@ std::string ConseilVertical(const SuiviDessins& d, const ParametresOsd& p, const
     const Intervalle i =
         Positions(p.posVert, static_cast<double>(d.Haut()), static_cast<double>(d.Bas()),
                   z.premiereLigne, z.finLignes, kLignesParPasVertical, kPlagePosVert);
-    if (i.min > i.max)
-        return "aucune position verticale ne convient : r\xE9"
-               "duisez la hauteur des lettres";
-    const std::string taille = " pour la taille " + std::to_string(p.hauteur);
+    if (i.min > i.max) return Texte(Message::ConseilAucuneVerticale);
+    const std::string taille = std::to_string(p.hauteur);
     if (p.posVert > i.max)
-        return "position verticale " + std::to_string(i.max) + " au plus" + taille;
+        return Texte(Message::ConseilVerticaleAuPlus, {std::to_string(i.max), taille});
     if (p.posVert < i.min)
-        return "position verticale " + std::to_string(i.min) + " au moins" + taille;
+        return Texte(Message::ConseilVerticaleAuMoins, {std::to_string(i.min), taille});
     return {};
 }
 
@@ -154,15 +153,13 @@ std::string ConseilHorizontal(const ReleveTexte& r, const ParametresOsd& p, cons
                               uint32_t duree) {
     if (r.DebutUs() < kDebutActifUs && r.FinUs() > kFinActifUs)
         // Past the line's end, the text comes back at the start of the next line.
-        return "position horizontale plus petite";
+        return Texte(Message::ConseilHorizontalePlusPetite);
     const double pas = kCyclesParPasHorizontal * duree / 1000.0;
     const Intervalle i =
         Positions(p.posHor, r.DebutUs(), r.FinUs(), z.debutUs, z.finUs, pas, kPlagePosHor);
-    if (i.min > i.max)
-        return "aucune position horizontale ne convient : le texte est trop large pour ce "
-               "r\xE9glage de la carte";
-    if (p.posHor > i.max) return "position horizontale " + std::to_string(i.max) + " au plus";
-    if (p.posHor < i.min) return "position horizontale " + std::to_string(i.min) + " au moins";
+    if (i.min > i.max) return Texte(Message::ConseilAucuneHorizontale);
+    if (p.posHor > i.max) return Texte(Message::ConseilHorizontaleAuPlus, {std::to_string(i.max)});
+    if (p.posHor < i.min) return Texte(Message::ConseilHorizontaleAuMoins, {std::to_string(i.min)});
     return {};
 }
 
@@ -194,9 +191,8 @@ std::string Conseils(const Mesure& m, const std::vector<Avertissement>& a, const
 }  // namespace
 
 std::string NomMessage(int combinaison) {
-    return combinaison == 0 ? std::string(
-                                  "Message d\xE9"
-                                  "filant")
+    // "Message 1" reads the same in both languages.
+    return combinaison == 0 ? Texte(Message::VerifDefilant)
                             : "Message " + std::to_string(combinaison);
 }
 
@@ -213,13 +209,15 @@ std::optional<ProblemeMessage> VerifierMessage(const ImageProgramme& programme,
     probleme.combinaison = combinaison;
     probleme.avertissements = EvaluerVisibilite(mesure.releve);
     if (probleme.avertissements.empty()) return std::nullopt;
-    probleme.texte = NomMessage(combinaison) + " : ";
+    std::string phrases;
     for (std::size_t i = 0; i < probleme.avertissements.size(); ++i)
-        probleme.texte += (i ? ", " : "") + Phrase(probleme.avertissements[i]);
+        phrases += (i ? ", " : "") + Phrase(probleme.avertissements[i]);
     const std::string conseils =
         Conseils(mesure, probleme.avertissements, parametres, dureeCycleNs);
-    if (!conseils.empty()) probleme.texte += " ; conseil : " + conseils;
-    probleme.texte += '.';
+    const std::string nom = NomMessage(combinaison);
+    probleme.texte = conseils.empty()
+                         ? Texte(Message::VerifProbleme, {nom, phrases})
+                         : Texte(Message::VerifProblemeConseil, {nom, phrases, conseils});
     return probleme;
 }
 
@@ -294,13 +292,11 @@ std::string TexteProblemes(const std::vector<ProblemeMessage>& problemes) {
 std::string LigneProblemes(const std::vector<ProblemeMessage>& problemes) {
     if (problemes.empty()) return {};
     const ProblemeMessage& premier = problemes.front();
-    std::string ligne =
-        NomMessage(premier.combinaison) + " : " + Phrase(premier.avertissements.front());
-    if (problemes.size() > 1)
-        ligne += " (et " + std::to_string(problemes.size() - 1) +
-                 (problemes.size() > 2 ? " autres messages" : " autre message") +
-                 " : voir l'aper\xE7u)";
-    return ligne;
+    const std::string nom = NomMessage(premier.combinaison);
+    const std::string phrase = Phrase(premier.avertissements.front());
+    if (problemes.size() == 1) return Texte(Message::VerifLigne, {nom, phrase});
+    return Texte(problemes.size() > 2 ? Message::VerifLigneAutres : Message::VerifLigneUnAutre,
+                 {nom, phrase, std::to_string(problemes.size() - 1)});
 }
 
 }  // namespace kalvix

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "langue/Catalogue.h"
+
 namespace kalvix {
 
 namespace {
@@ -14,18 +16,15 @@ constexpr uint8_t kBitsSelecteur = 0xE0;
 
 void VerifierDureeCycle(uint32_t ns) {
     if (ns < kDureeCycleMinNs || ns > kDureeCycleMaxNs) {
-        throw std::invalid_argument(
-            "dur\xE9"
-            "e de cycle hors de " +
-            std::to_string(kDureeCycleMinNs) + " - " + std::to_string(kDureeCycleMaxNs) +
-            " ns : " + std::to_string(ns));
+        throw std::invalid_argument(Texte(Message::CarteDureeCycle,
+                                          {std::to_string(kDureeCycleMinNs),
+                                           std::to_string(kDureeCycleMaxNs), std::to_string(ns)}));
     }
 }
 
 void VerifierCombinaison(int c) {
     if (c < 0 || c > 7) {
-        throw std::invalid_argument("combinaison du s\xE9lecteur hors de 0 - 7 : " +
-                                    std::to_string(c));
+        throw std::invalid_argument(Texte(Message::CarteCombinaison, {std::to_string(c)}));
     }
 }
 

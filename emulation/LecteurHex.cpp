@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "config/LectureBornee.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
 namespace {
 
-// Texts are Windows-1252: 0xE8 = e grave, 0xE9 = e acute, 0xF4 = o circumflex.
 std::string Hex(uint32_t valeur, int chiffres) {
     static const char* kChiffres = "0123456789ABCDEF";
     std::string s(static_cast<std::size_t>(chiffres), '0');
@@ -21,8 +21,9 @@ std::string Hex(uint32_t valeur, int chiffres) {
     return "0x" + s;
 }
 
-[[noreturn]] void Erreur(std::size_t ligne, const std::string& texte) {
-    throw ErreurHex("ligne " + std::to_string(ligne) + " : " + texte);
+[[noreturn]] void Erreur(std::size_t ligne, Message message,
+                         std::initializer_list<std::string_view> valeurs = {}) {
+    throw ErreurHex(Texte(Message::HexLigne, {std::to_string(ligne), Texte(message, valeurs)}));
 }
 
 int ValeurChiffre(char c) {
@@ -43,9 +44,7 @@ std::string_view SansBlancs(std::string_view s) {
 // Decodes the hex digits after ':' into bytes.
 std::vector<uint8_t> Octets(std::string_view chiffres, std::size_t ligne) {
     if (chiffres.size() % 2 != 0) {
-        Erreur(ligne,
-               "nombre impair de chiffres hexad\xE9"
-               "cimaux.");
+        Erreur(ligne, Message::HexChiffresImpairs);
     }
     std::vector<uint8_t> octets;
     octets.reserve(chiffres.size() / 2);
@@ -53,10 +52,7 @@ std::vector<uint8_t> Octets(std::string_view chiffres, std::size_t ligne) {
         const int haut = ValeurChiffre(chiffres[i]);
         const int bas = ValeurChiffre(chiffres[i + 1]);
         if (haut < 0 || bas < 0) {
-            Erreur(ligne,
-                   "caract\xE8re non hexad\xE9"
-                   "cimal en colonne " +
-                       std::to_string(i + 2 + (haut < 0 ? 0 : 1)) + ".");
+            Erreur(ligne, Message::HexCaractere, {std::to_string(i + 2 + (haut < 0 ? 0 : 1))});
         }
         octets.push_back(static_cast<uint8_t>(haut * 16 + bas));
     }
@@ -70,25 +66,21 @@ class Lecteur {
     // Returns false once the end-of-file record has been read.
     bool Enregistrement(std::string_view texte, std::size_t ligne) {
         if (texte.empty() || texte.front() != ':') {
-            Erreur(ligne, "un enregistrement doit commencer par ':'.");
+            Erreur(ligne, Message::HexDeuxPoints);
         }
         const std::vector<uint8_t> o = Octets(texte.substr(1), ligne);
-        if (o.size() < 5) Erreur(ligne, "enregistrement trop court.");
+        if (o.size() < 5) Erreur(ligne, Message::HexTropCourt);
         const std::size_t longueur = o[0];
         if (o.size() != longueur + 5) {
-            Erreur(ligne,
-                   "la longueur annonc\xE9"
-                   "e (" +
-                       std::to_string(longueur) + " octets) ne correspond pas au contenu (" +
-                       std::to_string(o.size() - 5) + " octets).");
+            Erreur(ligne, Message::HexLongueur,
+                   {std::to_string(longueur), std::to_string(o.size() - 5)});
         }
         uint8_t somme = 0;
         for (uint8_t b : o) somme = static_cast<uint8_t>(somme + b);
         if (somme != 0) {
             const uint8_t lue = o.back();
             const uint8_t attendue = static_cast<uint8_t>(lue - somme);
-            Erreur(ligne, "somme de contr\xF4le incorrecte (lue " + Hex(lue, 2) + ", attendue " +
-                              Hex(attendue, 2) + ").");
+            Erreur(ligne, Message::HexSomme, {Hex(lue, 2), Hex(attendue, 2)});
         }
         const uint32_t adresse = static_cast<uint32_t>(o[1]) << 8 | o[2];
         const uint8_t type = o[3];
@@ -99,17 +91,16 @@ class Lecteur {
                 }
                 return true;
             case 0x01:
-                if (longueur != 0) Erreur(ligne, "enregistrement de fin mal form\xE9.");
+                if (longueur != 0) Erreur(ligne, Message::HexFinMalFormee);
                 return false;
             case 0x04:
                 if (longueur != 2 || adresse != 0) {
-                    Erreur(ligne, "enregistrement d'adresse \xE9tendue mal form\xE9.");
+                    Erreur(ligne, Message::HexAdresseEtendue);
                 }
                 base_ = (static_cast<uint32_t>(o[4]) << 8 | o[5]) << 16;
                 return true;
             default:
-                Erreur(ligne,
-                       "type d'enregistrement " + Hex(type, 2) + " inconnu pour un PIC16F84.");
+                Erreur(ligne, Message::HexTypeInconnu, {Hex(type, 2)});
         }
     }
 
@@ -134,21 +125,18 @@ class Lecteur {
             // One data byte per word; the high byte must be 0.
             if (haut) {
                 if (valeur != 0) {
-                    Erreur(ligne, "octet de poids fort non nul pour l'EEPROM \xE0 l'adresse " +
-                                      Hex(mot, 4) + ".");
+                    Erreur(ligne, Message::HexEepromPoidsFort, {Hex(mot, 4)});
                 }
             } else {
                 image_.eeprom[mot - kAdresseEeprom] = valeur;
             }
             return;
         } else {
-            Erreur(ligne, "l'adresse " + Hex(mot, 4) +
-                              " n'existe pas dans un PIC16F84 (fichier pour un autre "
-                              "composant ?).");
+            Erreur(ligne, Message::HexAdresseInexistante, {Hex(mot, 4)});
         }
         if (haut) {
             if (valeur > 0x3F) {
-                Erreur(ligne, "le mot \xE0 l'adresse " + Hex(mot, 4) + " d\xE9passe 14 bits.");
+                Erreur(ligne, Message::HexMot14Bits, {Hex(mot, 4)});
             }
             *cible = static_cast<uint16_t>((*cible & 0x00FF) | valeur << 8);
         } else {
@@ -177,14 +165,11 @@ ImageProgramme LireHex(std::string_view texte) {
             texte.substr(0, finLigne == std::string_view::npos ? texte.size() : finLigne));
         texte.remove_prefix(finLigne == std::string_view::npos ? texte.size() : finLigne + 1);
         if (ligne.empty()) continue;
-        if (fin)
-            Erreur(numero,
-                   "donn\xE9"
-                   "es apr\xE8s l'enregistrement de fin.");
+        if (fin) Erreur(numero, Message::HexApresFin);
         fin = !lecteur.Enregistrement(ligne, numero);
     }
     if (!fin) {
-        throw ErreurHex("fichier tronqu\xE9 : l'enregistrement de fin (:00000001FF) manque.");
+        throw ErreurHex(Texte(Message::HexTronque));
     }
     return image;
 }
@@ -196,16 +181,14 @@ ImageProgramme LireFichierHex(const std::filesystem::path& fichier) {
         case LectureBornee::Etat::Lu:
             break;
         case LectureBornee::Etat::Absent:
-            throw ErreurHex("Le fichier " + nom +
-                            " n'existe pas : g\xE9n\xE9rez et assemblez d'abord le programme.");
+            throw ErreurHex(Texte(Message::HexAbsent, {nom}));
         case LectureBornee::Etat::PasOrdinaire:
-            throw ErreurHex(nom + " n'est pas un fichier ordinaire.");
+            throw ErreurHex(Texte(Message::HexPasOrdinaire, {nom}));
         case LectureBornee::Etat::TropGrand:
-            throw ErreurHex(nom + " est trop grand (" + std::to_string(lecture.taille) +
-                            " octets) pour \xEAtre l'image d'un PIC16F84, qui tient en " +
-                            std::to_string(kTailleMaxFichierHex) + " octets au plus.");
+            throw ErreurHex(Texte(Message::HexTropGrand, {nom, std::to_string(lecture.taille),
+                                                          std::to_string(kTailleMaxFichierHex)}));
         case LectureBornee::Etat::Illisible:
-            throw ErreurHex("Le fichier " + nom + " ne peut pas \xEAtre lu.");
+            throw ErreurHex(Texte(Message::HexIllisible, {nom}));
     }
     try {
         return LireHex(lecture.octets);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "langue/Catalogue.h"
+
 namespace kalvix {
 
 namespace {
@@ -66,7 +68,7 @@ enum class Pic16F84::Op : uint8_t {
 };
 
 std::string ArretEmulation::Texte() const {
-    return raison + " (adresse " + Hex(pc, 3) + "h, instruction " + Hex(instruction, 4) + "h)";
+    return kalvix::Texte(Message::PicArret, {raison, Hex(pc, 3), Hex(instruction, 4)});
 }
 
 Pic16F84::Decodee Pic16F84::Decoder(uint16_t mot) {
@@ -181,7 +183,7 @@ void Pic16F84::Reinitialiser() {
     // it is not emulated, so a firmware that enables it is refused.
     if (configuration_ & 0x0004) {
         pcInstruction_ = 0;
-        Refuser("le chien de garde est activ\xE9 par le mot de configuration : non \xE9mul\xE9");
+        Refuser(Message::PicChienDeGarde);
     }
 }
 
@@ -209,9 +211,10 @@ uint8_t Pic16F84::Registre(uint8_t adresse) const {
     }
 }
 
-void Pic16F84::Refuser(const char* raison) {
+void Pic16F84::Refuser(Message raison) {
     if (arret_) return;
-    arret_ = ArretEmulation{pcInstruction_, mots_[pcInstruction_ & (kTailleProgramme - 1)], raison};
+    arret_ = ArretEmulation{pcInstruction_, mots_[pcInstruction_ & (kTailleProgramme - 1)],
+                            kalvix::Texte(raison)};
     limite_ = 0;
 }
 
@@ -246,15 +249,13 @@ uint8_t Pic16F84::Lire(uint8_t adresse) {
         case kPortB:
             return LirePortB();
         case kTmr0:
-            Refuser("lecture du timer TMR0 : non \xE9mul\xE9");
+            Refuser(Message::PicLectureTmr0);
             return 0;
         case kEedata:
         case kEeadr:
         case kEecon1:
         case kEecon2:
-            Refuser(
-                "acc\xE8s \xE0 l'EEPROM de donn\xE9"
-                "es : non \xE9mul\xE9");
+            Refuser(Message::PicEeprom);
             return 0;
         case kNonImplemente:
             return 0;
@@ -304,24 +305,17 @@ void Pic16F84::Ecrire(uint8_t adresse, uint8_t valeur) {
         case kIntcon:
             ram_[kIntcon] = valeur;
             if ((valeur & kMasqueGie) && (valeur & kSourcesInterruption)) {
-                Refuser(
-                    "interruptions valid\xE9"
-                    "es : non \xE9mul\xE9"
-                    "es");
+                Refuser(Message::PicInterruptions);
             }
             return;
         case kTmr0:
-            Refuser(
-                "\xE9"
-                "criture du timer TMR0 : non \xE9mul\xE9");
+            Refuser(Message::PicEcritureTmr0);
             return;
         case kEedata:
         case kEeadr:
         case kEecon1:
         case kEecon2:
-            Refuser(
-                "acc\xE8s \xE0 l'EEPROM de donn\xE9"
-                "es : non \xE9mul\xE9");
+            Refuser(Message::PicEeprom);
             return;
         case kNonImplemente:
             return;
@@ -513,10 +507,7 @@ bool Pic16F84::Executer(uint64_t cycleLimite) {
                 pc_ = Depiler();
                 ram_[kIntcon] |= kMasqueGie;
                 if (ram_[kIntcon] & kSourcesInterruption) {
-                    Refuser(
-                        "interruptions valid\xE9"
-                        "es : non \xE9mul\xE9"
-                        "es");
+                    Refuser(Message::PicInterruptions);
                 }
                 cycles = 2;
                 break;
@@ -558,10 +549,10 @@ bool Pic16F84::Executer(uint64_t cycleLimite) {
                 break;
             }
             case Op::Sleep:
-                Refuser("instruction SLEEP : le r\xE9veil n'est pas \xE9mul\xE9");
+                Refuser(Message::PicSleep);
                 break;
             case Op::Invalide:
-                Refuser("mot qui n'est pas une instruction du PIC16F84");
+                Refuser(Message::PicMotInconnu);
                 break;
         }
         if (arret_) {

@@ -13,13 +13,14 @@
 
 #include "emulation/Broches.h"
 #include "emulation/ImageProgramme.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
 struct ArretEmulation {
     uint16_t pc = 0;            // address of the instruction that was refused
     uint16_t instruction = 0;   // its 14-bit word
-    std::string raison;         // Windows-1252 French text
+    std::string raison;         // Windows-1252, in the program's language
     std::string Texte() const;  // reason, address and word, for the user
 };
 
@@ -92,7 +93,7 @@ class Pic16F84 {
     // Result of an ALU instruction to W or to f; flags already set.
     void Destination(uint8_t f, bool versF, uint8_t valeur);
     void Flags(uint8_t masque, uint8_t valeurs);
-    void Refuser(const char* raison);
+    void Refuser(Message raison);
     uint8_t LirePortA();
     uint8_t LirePortB();
     void Empiler(uint16_t adresse);

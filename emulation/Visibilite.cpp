@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "langue/Catalogue.h"
+
 namespace kalvix {
 
 namespace {
@@ -79,25 +81,17 @@ std::vector<Avertissement> EvaluerVisibilite(const std::vector<ImageTrame>& tram
 std::string TexteAvertissement(Avertissement avertissement) {
     switch (avertissement) {
         case Avertissement::HorsImageHaut:
-            return "Le texte d\xE9passe en haut de l'image visible : un t\xE9l\xE9viseur n'en "
-                   "montre pas le haut (suppression trame).";
+            return Texte(Message::VisibiliteHaut);
         case Avertissement::HorsImageBas:
-            return "Le texte d\xE9passe en bas de l'image visible : un t\xE9l\xE9viseur n'en "
-                   "montre pas le bas (suppression trame).";
+            return Texte(Message::VisibiliteBas);
         case Avertissement::HorsImageGauche:
-            return "Le texte d\xE9passe \xE0 gauche de l'image visible : un t\xE9l\xE9viseur "
-                   "n'en montre pas le d\xE9"
-                   "but (suppression ligne).";
+            return Texte(Message::VisibiliteGauche);
         case Avertissement::HorsImageDroite:
-            return "Le texte d\xE9passe \xE0 droite de l'image visible : un t\xE9l\xE9viseur "
-                   "n'en montre pas la fin (suppression ligne).";
+            return Texte(Message::VisibiliteDroite);
         case Avertissement::HorsZoneTitres:
-            return "Le texte sort de la zone s\xFBre pour les titres (80 % de l'image) : "
-                   "certains t\xE9l\xE9viseurs le rogneront.";
+            return Texte(Message::VisibiliteZoneTitres);
         case Avertissement::DebordeTrame:
-            return "Le texte ne tient pas dans une trame : sa fin passe sur la trame suivante, "
-                   "en haut de l'\xE9"
-                   "cran, et la carte ne le dessine plus qu'une trame sur deux.";
+            return Texte(Message::VisibiliteDebordeTrame);
     }
     return {};
 }

@@ -15,6 +15,173 @@ namespace kalvix {
 
 enum class Message {
     // The assembler, the emulated board and the live chain.
+    // assembleur/: the built-in assembler's errors.
+    AsmLigne,             // {1}: the line, {2}: the error
+    AsmLigneMacro,        // {1}: the line, {2}: the error, {3}: the macro, {4}: its call's line
+    AsmSourceTropGrande,  // {1}: its size, {2}: the limit
+    AsmEndmManquant,      // {1}: the macro
+    AsmEndcManquant,
+    AsmEndManquant,
+    AsmTropDeLignes,      // {1}: the limit
+    AsmSourceTropLongue,  // {1}: the limit
+    AsmMacroDansMacro,
+    AsmEtiquetteAttendue,      // {1}: what stands there
+    AsmBlancEtiquette,         // {1}: the label
+    AsmEtiquetteHorsColonne1,  // {1}: the label
+    AsmInstructionAttendue,    // {1}: what stands there
+    AsmEtiquetteInterdite,     // {1}: the label, {2}: the directive
+    AsmEquSansNom,
+    AsmTexteApresEnd,  // {1}: the text
+    AsmEndDansMacro,
+    AsmEndcSansCblock,
+    AsmProcessorSansNom,
+    AsmMacroSansNom,
+    AsmEndmSansMacro,
+    AsmLocalHorsMacro,
+    AsmDirectiveInconnue,    // {1}: the directive
+    AsmMnemoniqueRaccourci,  // {1}: the mnemonic
+    AsmInstructionInconnue,  // {1}: the word
+    AsmProcesseurInconnu,    // {1}: the processor
+    AsmOptionList,           // {1}: the option
+    AsmTexteApresEndc,       // {1}: the text
+    AsmNomVariableAttendu,   // {1}: the CBLOCK's line, {2}: what stands there
+    AsmRien,
+    AsmIncrementAttendu,  // {1}: the name
+    AsmNomApresDefine,
+    AsmDefineParametres,        // {1}: the name
+    AsmDefineDouble,            // {1}: the name, {2}: the line of the first one
+    AsmDefinesTropProfonds,     // {1}: the limit, {2}: the name
+    AsmLigneTropLongueDefines,  // {1}: the limit
+    AsmNomMacroReserve,         // {1}: the name
+    AsmMacroDouble,             // {1}: the name, {2}: the line of the first one
+    AsmParametreAttendu,        // {1}: the macro, {2}: what stands there
+    AsmTexteAutourEndm,
+    AsmMacroDansDefinition,  // {1}: the macro
+    AsmEtiquetteDevantLocal,
+    AsmNomApresLocal,
+    AsmMacrosTropProfondes,   // {1}: the limit, {2}: the macro
+    AsmArgumentManquant,      // {1}: the macro, {2}: expected, {3}: given
+    AsmTropDArguments,        // {1}: the macro, {2}: expected, {3}: given
+    AsmArgumentVide,          // {1}: the macro
+    AsmNomReserve,            // {1}: the name
+    AsmLigneTropLongueMacro,  // {1}: the macro, {2}: the limit
+    AsmNomDoubleMacro,        // {1}: the macro, {2}: the name
+    AsmOperandeVide,
+    AsmOperateurInconnu,  // {1}: the operator
+    AsmParentheseEnTrop,
+    AsmTexteApresExpression,  // {1}: the expression, {2}: the text after it
+    AsmExpressionIncomplete,  // {1}: the expression
+    AsmDeuxOperateurs,        // {1}: the expression
+    AsmSymboleNonDefini,      // {1}: the symbol
+    AsmParenthesesTropProfondes,
+    AsmParentheseManquante,  // {1}: the expression
+    AsmValeurAttendue,       // {1}: what stands there
+    AsmChaine,               // {1}: the text
+    AsmSymboleDouble,        // {1}: the symbol, {2}: the line of the first one
+    AsmHorsMemoire,          // {1}: the address
+    AsmAdresseOccupee,       // {1}: the address, {2}: the line that took it
+    AsmConfigDeuxFois,       // {1}: the line of the first one
+    AsmSansOperande,         // {1}: the instruction, {2}: the number given
+    AsmNombreOperandes,      // {1}: the instruction, {2}: expected, {3}: given
+    AsmAttenduRegistreDestination,
+    AsmAttenduRegistre,
+    AsmAttenduBit,
+    AsmAttenduValeur,
+    AsmAttenduAdresse,
+    AsmNombreMalForme,       // {1}: the text
+    AsmApostropheApres,      // {1}: the text before it
+    AsmApostropheManquante,  // {1}: the text
+    AsmGuillemetManquant,    // {1}: the text
+    AsmApostropheInattendue,
+    AsmCaractereInattendu,  // {1}: the character
+    AsmOctet,               // {1}: its value
+    // emulation/LecteurHex.cpp: a HEX file that cannot be read.
+    HexLigne,  // {1}: the line, {2}: the error
+    HexChiffresImpairs,
+    HexCaractere,  // {1}: the column
+    HexDeuxPoints,
+    HexTropCourt,
+    HexLongueur,  // {1}: the stated length, {2}: the real one
+    HexSomme,     // {1}: read, {2}: expected
+    HexFinMalFormee,
+    HexAdresseEtendue,
+    HexTypeInconnu,         // {1}: the type
+    HexEepromPoidsFort,     // {1}: the address
+    HexAdresseInexistante,  // {1}: the address
+    HexMot14Bits,           // {1}: the address
+    HexApresFin,
+    HexTronque,
+    HexAbsent,        // {1}: the file
+    HexPasOrdinaire,  // {1}: the file
+    HexTropGrand,     // {1}: the file, {2}: its size, {3}: the limit
+    HexIllisible,     // {1}: the file
+    // emulation/Pic16F84.cpp: why the emulated PIC stopped.
+    PicArret,  // {1}: the reason, {2}: the address, {3}: the word
+    PicChienDeGarde,
+    PicLectureTmr0,
+    PicEcritureTmr0,
+    PicEeprom,
+    PicInterruptions,
+    PicSleep,
+    PicMotInconnu,
+    // emulation/Carte.cpp
+    CarteDureeCycle,   // {1}: min, {2}: max, {3}: the value
+    CarteCombinaison,  // {1}: the value
+    // emulation/Visibilite.cpp
+    VisibiliteHaut,
+    VisibiliteBas,
+    VisibiliteGauche,
+    VisibiliteDroite,
+    VisibiliteZoneTitres,
+    VisibiliteDebordeTrame,
+    // direct/AssembleurSource.h, AssembleurGpasm.cpp, AssembleurInterne.cpp
+    NomAssembleur,
+    GpasmIntrouvable,
+    GpasmDossierTemporaire,  // {1}: why
+    GpasmEcritureSource,
+    GpasmArrete,
+    GpasmNonLance,  // {1}: the program
+    GpasmSansProgramme,
+    GpasmHexTropGrand,
+    GpasmHexIllisible,
+    NomAssembleurInterne,
+    NomAssembleurCompare,       // {1}: the built-in one, {2}: the reference
+    CompareRefuse,              // {1}: the one that refuses, {2}: the other one, {3}: its message
+    CompareReferenceIllisible,  // {1}: why
+    CompareDifferent,           // {1}, {2}: the assemblers, {3}: the first difference
+    CompareMot,                 // {1}: the address, {2}: the word, {3}: the reference's
+    CompareConfiguration,       // {1}: the word, {2}: the reference's
+    // direct/ChaineDirecte.cpp, TravailleurDirect.cpp
+    DirectGpasmAbsent,
+    DirectEchecAssemblage,     // {1}: the assembler's messages
+    DirectProgrammeIllisible,  // {1}: why
+    DirectArretPic,            // {1}: why
+    DirectEchecEmulation,      // {1}: why
+    // direct/VerificationMessages.cpp
+    VerifDefilant,
+    VerifProbleme,         // {1}: the message, {2}: the warnings
+    VerifProblemeConseil,  // {1}: the message, {2}: the warnings, {3}: the hints
+    VerifLigne,            // {1}: the message, {2}: its first warning
+    VerifLigneUnAutre,     // {1}, {2}: as above, {3}: 1
+    VerifLigneAutres,      // {1}, {2}: as above, {3}: how many more
+    VerifHaut,
+    VerifBas,
+    VerifGauche,
+    VerifDroite,
+    VerifZoneTitres,
+    VerifDebordeTrame,
+    ConseilAucuneVerticale,
+    ConseilVerticaleAuPlus,   // {1}: the position, {2}: the size
+    ConseilVerticaleAuMoins,  // {1}: the position, {2}: the size
+    ConseilHorizontalePlusPetite,
+    ConseilAucuneHorizontale,
+    ConseilHorizontaleAuPlus,   // {1}: the position
+    ConseilHorizontaleAuMoins,  // {1}: the position
+    // direct/ConcordanceHex.cpp
+    HexPerime,
+    // preview/Apercu.cpp
+    ApercuTaille,   // {1}: the size
+    ApercuVitesse,  // {1}: the speed
 
     // The command line.
     UsageCourt,

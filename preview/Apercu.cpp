@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "langue/Catalogue.h"
+
 namespace kalvix {
 
 namespace {
@@ -22,7 +24,7 @@ std::string LegendeVitesse(int32_t vitesseDef, char separateurDecimal) {
         legende += static_cast<char>('0' + centiemes / 10);
         if (centiemes % 10 != 0) legende += static_cast<char>('0' + centiemes % 10);
     }
-    return legende + " car/s";
+    return Texte(Message::ApercuVitesse, {legende});
 }
 
 std::string TexteFixe(std::string_view base) {
@@ -49,7 +51,7 @@ Apercu CalculerApercu(const ParametresOsd& parametres, int32_t debutFenetre,
     Apercu apercu;
     apercu.texteLPV = std::to_string(posVert);
     apercu.texteLPH = std::to_string(posHor);
-    apercu.texteLHL = "taille " + std::to_string(hauteur);
+    apercu.texteLHL = Texte(Message::ApercuTaille, {std::to_string(hauteur)});
     apercu.texteLVD = LegendeVitesse(vitesseDef, separateurDecimal);
     apercu.taillePolice = hauteur * 5 + 5;
     apercu.x = posHor * 84 / 10 - 65;

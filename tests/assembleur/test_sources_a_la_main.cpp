@@ -8,6 +8,7 @@
 
 #include "ComparaisonGpasm.h"
 #include "generator/GenererFichiers.h"
+#include "support/EnAnglais.h"
 #include "support/Gpasm.h"
 
 namespace kalvix {
@@ -362,6 +363,52 @@ TEST(AssembleurPicBornes, RunawaySourcesEndInAnError) {
         EXPECT_NE(r.erreur.find(c.erreur), std::string::npos)
             << ErreurLisible(r) << "\nattendu : " << c.erreur;
     }
+}
+
+// The built-in assembler's errors in English: the line, the values and the
+// macro call as in French, the words in English.
+class AssembleurPicEnAnglais : public test::EnAnglais {};
+
+TEST_F(AssembleurPicEnAnglais, LesErreursSeDisentEnAnglais) {
+    struct Cas {
+        std::string source;
+        const char* erreur;
+    };
+    const Cas cas[] = {
+        {" nop\n MOVLW FOO\n END\n", "line 2: undefined symbol: FOO"},
+        {"A nop\nA nop\n END\n", "line 2: symbol defined twice: A (already at line 1)"},
+        {"M macro\n local b\nb nop\n endm\n M\n END\n",
+         "line 3: reserved name in column 1: b (in macro M called at line 5)"},
+        {"M macro a\n movlw a\n endm\n M 1, 2\n END\n",
+         "line 4: too many arguments for macro M: 1 expected, 2 given"},
+        {" nop 1\n END\n", "line 1: NOP takes no operand (1 given)"},
+        {" movwf 1, 2, 3\n END\n",
+         "line 1: wrong number of operands for MOVWF: 1 (a register) expected, 3 given"},
+        {"\x01\n END\n", "line 1: unexpected character: byte 0x01"},
+        {" org 0x3FF\n nop\n nop\n END\n",
+         "line 3: address 0x400 outside the program memory of the PIC16F84 (0x000 to 0x3FF)"},
+        {" nop\n", "line 1: END missing at the end of the source"},
+        {std::string(kTailleMaxSourcePic + 1, ';'),
+         "source too large: 1048577 bytes (at most 1048576)"},
+    };
+    for (const Cas& c : cas) {
+        const ResultatAssembleur r = AssemblerPic(c.source);
+        EXPECT_FALSE(r.reussi);
+        EXPECT_EQ(r.erreur, c.erreur) << c.source.substr(0, 80);
+    }
+}
+
+// What a user can meet: a scrolling message too long for the chip's memory.
+TEST_F(AssembleurPicEnAnglais, UnMessageTropLongPourLaPuce) {
+    ParametresOsd p;
+    p.messageDefilant = std::string(200, 'E');
+    const ResultatAssembleur r = AssemblerPic(GenererSource(p));
+    ASSERT_FALSE(r.reussi);
+    EXPECT_TRUE(r.erreur.starts_with("line ")) << r.erreur;
+    EXPECT_TRUE(r.erreur.ends_with(
+        ": address 0x400 outside the program memory of the PIC16F84 (0x000 to 0x3FF)"))
+        << r.erreur;
+    EXPECT_TRUE(test::SansFrancais(r.erreur));
 }
 
 }  // namespace

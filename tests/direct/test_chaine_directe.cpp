@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "direct/AssembleurGpasm.h"
+#include "direct/AssembleurInterne.h"
 #include "direct/ChaineDirecte.h"
 #include "direct/TravailleurDirect.h"
 #include "support/DossierTemporaire.h"
+#include "support/EnAnglais.h"
 #include "support/Gpasm.h"
 
 namespace kalvix {
@@ -282,6 +284,33 @@ TEST(TravailleurDirect, UneErreurEnRouteArriveCommeResultat) {
     EXPECT_EQ(recu->message,
               "L'\xE9mulation de la configuration en cours a \xE9"
               "chou\xE9 : plus de m\xE9moire");
+}
+
+// What the live chain says in English when the built-in assembler refuses
+// the configuration, when gpasm is missing, when the board stops.
+class ChaineDirecteEnAnglais : public test::EnAnglais {};
+
+TEST_F(ChaineDirecteEnAnglais, SesMessagesEnAnglais) {
+    AssembleurInterne interne;
+    ChaineDirecte chaine(interne);
+    ParametresOsd p = Configuration(60, 16, 2);
+    p.messageDefilant = std::string(200, 'E');
+    ResultatDirect r = chaine.Construire({p, 1}, kJamaisPerime);
+    EXPECT_EQ(r.issue, IssueDirecte::EchecAssemblage);
+    EXPECT_TRUE(r.message.starts_with("Assembling the current configuration failed: line "))
+        << r.message;
+    EXPECT_NE(r.message.find(": address 0x400 outside the program memory"), std::string::npos)
+        << r.message;
+    EXPECT_TRUE(test::SansFrancais(r.message));
+
+    test::DossierTemporaire sansGpasm;
+    AssembleurGpasm gpasm(sansGpasm.Chemin().string() + "::");
+    ChaineDirecte chaineGpasm(gpasm);
+    r = chaineGpasm.Construire({}, kJamaisPerime);
+    EXPECT_EQ(r.issue, IssueDirecte::AssembleurAbsent);
+    EXPECT_TRUE(r.message.starts_with("gpasm is not found: install the gputils package"))
+        << r.message;
+    EXPECT_TRUE(test::SansFrancais(r.message));
 }
 
 }  // namespace

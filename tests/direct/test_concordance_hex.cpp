@@ -8,6 +8,7 @@
 #include "direct/ConcordanceHex.h"
 #include "emulation/LecteurHex.h"
 #include "generator/GenererFichiers.h"
+#include "langue/Langue.h"
 #include "support/Gpasm.h"
 
 namespace kalvix {
@@ -59,6 +60,17 @@ TEST(ConcordanceHex, LeFichierDeGpasmEstOuNonLaConfigurationEnCours) {
     // Nothing to compare with: nothing said either way.
     AssembleurEnPanne panne;
     EXPECT_EQ(ComparerAConfiguration(fichier, generee, panne), Concordance::Inconnue);
+}
+
+TEST(ConcordanceHex, LeTexteDuFichierPerimeDansLesDeuxLangues) {
+    EXPECT_EQ(TexteHexPerime(),
+              "Kalvix.HEX ne correspond pas \xE0 la configuration en cours (G\xE9n\xE9rer pour le "
+              "mettre \xE0 jour)");
+    ChoisirLangueProgramme(Langue::Anglais);
+    const std::string anglais = TexteHexPerime();
+    ChoisirLangueProgramme(Langue::Francais);
+    EXPECT_EQ(anglais,
+              "Kalvix.HEX does not match the current configuration (Generate to update it)");
 }
 
 }  // namespace

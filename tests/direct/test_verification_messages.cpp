@@ -11,6 +11,7 @@
 #include "direct/AssembleurInterne.h"
 #include "direct/ChaineDirecte.h"
 #include "generator/GenererFichiers.h"
+#include "support/EnAnglais.h"
 
 namespace kalvix {
 namespace {
@@ -187,6 +188,56 @@ TEST(VerificationMessages, LigneCourte) {
               "Message d\xE9"
               "filant : d\xE9passe \xE0 droite de l'image visible (et 1 autre message : voir "
               "l'aper\xE7u)");
+}
+
+// The same cases in English: each problem named and described in English,
+// with the hint's numbers of the French text.
+class VerificationMessagesEnAnglais : public test::EnAnglais {};
+
+TEST_F(VerificationMessagesEnAnglais, ChaqueMessageEtSonConseil) {
+    const std::map<std::string, std::map<int, std::string>> conseils = {
+        {"135", {{1, "; hint: vertical position 126 at most for size 2."}}},
+        {"145", {{1, "; hint: vertical position 141 at most for size 2."}}},
+        {"message 3 trop long", {{3, "; hint: horizontal position 25 at most."}}},
+    };
+    for (const Cas& c : Table()) {
+        SCOPED_TRACE(c.nom);
+        const std::vector<ProblemeMessage> problemes = Verifier(c.parametres, 1);
+        EXPECT_EQ(problemes.size(), c.attendus.size());
+        for (const ProblemeMessage& p : problemes) {
+            const std::string nom = p.combinaison == 0
+                                        ? std::string("Scrolling message: ")
+                                        : "Message " + std::to_string(p.combinaison) + ": ";
+            EXPECT_EQ(p.texte.rfind(nom, 0), 0u) << p.texte;
+            EXPECT_TRUE(test::SansFrancais(p.texte));
+            const auto cas = conseils.find(c.nom);
+            if (cas != conseils.end() && cas->second.contains(p.combinaison)) {
+                EXPECT_TRUE(p.texte.ends_with(cas->second.at(p.combinaison))) << p.texte;
+            }
+        }
+    }
+    ParametresOsd p = Dedans();
+    p.posVert = 145;
+    EXPECT_EQ(TexteProblemes(Verifier(p)),
+              "Message 1: goes past the top of the visible picture, goes past the bottom of the "
+              "visible picture, leaves the title-safe area (80 %), does not fit in one field (the "
+              "board shows it only every other field); hint: vertical position 141 at most for "
+              "size 2.");
+}
+
+TEST_F(VerificationMessagesEnAnglais, LigneCourte) {
+    ParametresOsd p = Dedans();
+    p.posHor = 26;
+    p.messages[2] = "ABCDEFGHIJK";
+    EXPECT_EQ(LigneProblemes(Verifier(p)), "Message 3: goes past the right of the visible picture");
+    p.messageDefilant = "OK";
+    EXPECT_EQ(LigneProblemes(Verifier(p)),
+              "Scrolling message: goes past the right of the visible picture (and 1 other "
+              "message: see the preview)");
+    p.messages[0] = "ABCDEFGHIJK";
+    EXPECT_EQ(LigneProblemes(Verifier(p)),
+              "Scrolling message: goes past the right of the visible picture (and 2 other "
+              "messages: see the preview)");
 }
 
 }  // namespace

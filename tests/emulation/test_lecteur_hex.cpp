@@ -10,6 +10,7 @@
 #include "AssemblageHex.h"
 #include "emulation/LecteurHex.h"
 #include "support/DossierTemporaire.h"
+#include "support/EnAnglais.h"
 #include "support/Gpasm.h"
 
 namespace kalvix {
@@ -222,6 +223,48 @@ TEST(LecteurHex, MutationsAleatoires) {
         }
     }
     EXPECT_GT(refuses, 2000);
+}
+
+// A damaged or missing file, on disk, said in English with the same values.
+class LecteurHexEnAnglais : public test::EnAnglais {};
+
+TEST_F(LecteurHexEnAnglais, LesFichiersRefusesLeDisentEnAnglais) {
+    const std::string bon = Enregistrement(0, 0x0000, {0x05, 0x28});
+    std::string mauvaiseSomme = bon;
+    mauvaiseSomme[mauvaiseSomme.size() - 3] = '0';
+    const CasErrone cas[] = {
+        {"somme", bon + mauvaiseSomme + kFin,
+         "Kalvix.HEX, line 2: wrong checksum (read 0xD0, expected 0xD1)."},
+        {"chiffre", ":02000000G52831\r\n" + kFin,
+         "Kalvix.HEX, line 1: non-hexadecimal character in column 10."},
+        {"longueur", Enregistrement(0, 0, {1, 2, 3}).replace(1, 2, "04") + kFin,
+         "Kalvix.HEX, line 1: the stated length (4 bytes) does not match the contents (3 bytes)."},
+        {"adresse 0x400", Enregistrement(0, 0x0800, {0xFF, 0x3F}) + kFin,
+         "Kalvix.HEX, line 1: address 0x0400 does not exist in a PIC16F84 (a file for another "
+         "chip?)."},
+        {"apres la fin", bon + kFin + bon,
+         "Kalvix.HEX, line 3: data after the end-of-file record."},
+        {"sans fin", bon,
+         "Kalvix.HEX, truncated file: the end-of-file record (:00000001FF) is missing."},
+    };
+    test::DossierTemporaire dossier;
+    const auto erreur = [&]() -> std::string {
+        try {
+            LireFichierHex(dossier / "Kalvix.HEX");
+        } catch (const ErreurHex& e) {
+            return e.what();
+        }
+        return "accepte";
+    };
+    for (const CasErrone& c : cas) {
+        test::EcrireFichier(dossier / "Kalvix.HEX", c.texte);
+        EXPECT_EQ(erreur(), c.attendu) << c.nom;
+    }
+    std::filesystem::remove(dossier / "Kalvix.HEX");
+    EXPECT_EQ(erreur(),
+              "The file Kalvix.HEX does not exist: generate and assemble the program first.");
+    std::filesystem::create_directory(dossier / "Kalvix.HEX");
+    EXPECT_EQ(erreur(), "Kalvix.HEX is not a regular file.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "AssemblageHex.h"
 #include "emulation/LecteurHex.h"
 #include "emulation/Pic16F84.h"
+#include "support/EnAnglais.h"
 
 namespace kalvix {
 namespace {
@@ -304,6 +305,17 @@ TEST(Pic16F84, SautDesAttentesExact) {
         EXPECT_EQ(rapide.Cycle(), lent.Cycle());
         EXPECT_EQ(rapide.Pc(), lent.Pc());
     }
+}
+
+class Pic16F84EnAnglais : public test::EnAnglais {};
+
+TEST_F(Pic16F84EnAnglais, LaRaisonDeLArretEnAnglais) {
+    BrochesFixes broches;
+    Pic16F84 pic(Programme(" NOP\n SLEEP\n"), broches);
+    EXPECT_FALSE(pic.Executer(100));
+    ASSERT_TRUE(pic.Arret().has_value());
+    EXPECT_EQ(pic.Arret()->Texte(),
+              "SLEEP instruction: waking up is not emulated (address 001h, instruction 0063h)");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ class EnAnglais : public ::testing::Test {
 };
 
 // No byte past ASCII (French accents in Windows-1252), no blank before a
-// colon, none of the words the French messages are made of. What stands
+// colon, none of the words (in any case) the French messages are made of. What stands
 // between quotes (a file, a value's name, a line expected) is data, not the
 // program's words, and is left out.
 inline ::testing::AssertionResult SansFrancais(std::string_view texte) {
@@ -41,11 +42,13 @@ inline ::testing::AssertionResult SansFrancais(std::string_view texte) {
         }
         mots += texte[i];
     }
+    for (char& c : mots) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     constexpr std::string_view kMotsFrancais[] = {
-        " : ",     " ; ",       "ligne",      "valeur",  "Valeur", "Fichier", "fichier",
-        "Dossier", "dossier",   "impossible", "attendu", "police", "Police",  "trop",
-        "aucun",   "illisible", "entier ",    " de ",    " du ",   " la ",    " le ",
-        " et ",    " ou ",      "Impossible", "absente", "inconnu"};
+        " : ",     " ; ",    "ligne",   "valeur",  "fichier",   "dossier",  "impossible",
+        "attendu", "police", "trop",    "aucun",   "illisible", "entier ",  "absente",
+        "inconnu", "octet",  "adresse", "conseil", "au plus",   "au moins", "taille",
+        " de ",    " du ",   " la ",    " le ",    " les ",     " des ",    " et ",
+        " ou ",    " est ",  " pas ",   " une ",   "(s)"};
     for (const std::string_view mot : kMotsFrancais)
         if (mots.find(mot) != std::string::npos)
             return ::testing::AssertionFailure() << "'" << mot << "' in: " << texte;
