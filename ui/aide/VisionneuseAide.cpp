@@ -11,7 +11,7 @@ namespace kalvix {
 VisionneuseAide::VisionneuseAide(QWidget* parent)
     : QDialog(parent, Qt::Window), navigateur_(new NavigateurAide(this)) {
     setObjectName(QStringLiteral("VisionneuseAide"));
-    setWindowTitle(QStringLiteral("Aide de Kalvix"));
+    setWindowTitle(tr("Aide de Kalvix"));
     setWindowIcon(IconeKalvix());
     navigateur_->setObjectName(QStringLiteral("NavigateurAide"));
     navigateur_->setOpenExternalLinks(true);
@@ -24,7 +24,7 @@ VisionneuseAide::VisionneuseAide(QWidget* parent)
 void VisionneuseAide::AfficherSommaire(const std::filesystem::path& chemin) {
     if (chemin.empty() || !LireFichierBorne(chemin, NavigateurAide::kTailleMaxRessource).Lu()) {
         navigateur_->setSource(QUrl());
-        navigateur_->setPlainText(QStringLiteral("Fichier d'aide 'kalvix.hlp' introuvable."));
+        navigateur_->setPlainText(tr("Fichier d'aide 'kalvix.hlp' introuvable."));
         return;
     }
     navigateur_->AfficherFichier(chemin);

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
 #include "config/CheminLisible.h"
@@ -36,9 +35,12 @@ void EntrerDossierKalvix() {
         std::error_code erreur;
         std::filesystem::current_path(dossier, erreur);
         if (erreur) {
-            throw std::runtime_error("Impossible de travailler dans le dossier '" +
-                                     CheminLisible(dossier) + "' : " + MessageSysteme(erreur) +
-                                     ".");
+            AfficherBoiteErreur(
+                nullptr, TitreApplication(),
+                QCoreApplication::translate("kalvix::DossierTravail",
+                                            "Impossible de travailler dans le dossier '%1' : %2.")
+                    .arg(DepuisWindows1252(CheminLisible(dossier)),
+                         DepuisWindows1252(MessageSysteme(erreur))));
         }
     } catch (const std::exception& echec) {
         AfficherBoiteErreur(nullptr, TitreApplication(), DepuisWindows1252(echec.what()));

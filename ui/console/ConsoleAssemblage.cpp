@@ -18,6 +18,7 @@
 #include <string>
 
 #include "generator/ScriptWindows.h"
+#include "langue/Langue.h"
 #include "ui/commun/Ressources.h"
 
 namespace kalvix {
@@ -37,7 +38,7 @@ void ConsoleAssemblage::FixerFermerApresSucces(bool fermer) { fermerApresSucces 
 
 QString ConsoleAssemblage::TexteScriptWindows() {
     // Lines of the console's 80 columns.
-    return QStringLiteral(
+    return tr(
         "Les lignes « not found » ci-dessus viennent d'un fichier de commandes Windows :\n"
         "asm.bat est exécuté ici par /bin/sh, l'interpréteur de commandes de Linux.\n"
         "Écrivez-le pour /bin/sh : voyez l'exemple d'asm.bat dans le README de Kalvix\n"
@@ -72,26 +73,25 @@ ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Wind
     couleurs.setColor(QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
     Sortie->setPalette(couleurs);
 
-    BoutonArreter = new QPushButton(QStringLiteral("&Arrêter"), this);
+    BoutonArreter = new QPushButton(tr("&Arrêter"), this);
     BoutonArreter->setObjectName(QStringLiteral("BoutonArreter"));
-    BoutonArreter->setToolTip(QStringLiteral("Arrête asm.bat et tout ce qu'il a lancé"));
+    BoutonArreter->setToolTip(tr("Arrête asm.bat et tout ce qu'il a lancé"));
     BoutonArreter->setEnabled(false);
     connect(BoutonArreter, &QPushButton::clicked, this, [this] { DemanderArret(); });
 
-    CaseFermerApresSucces = new QCheckBox(QStringLiteral("Fermer après un &succès"), this);
+    CaseFermerApresSucces = new QCheckBox(tr("Fermer après un &succès"), this);
     CaseFermerApresSucces->setObjectName(QStringLiteral("CaseFermerApresSucces"));
     CaseFermerApresSucces->setChecked(FermerApresSucces());
-    CaseFermerApresSucces->setToolTip(
-        QStringLiteral("Ferme cette fenêtre quand asm.bat a produit Kalvix.HEX"));
+    CaseFermerApresSucces->setToolTip(tr("Ferme cette fenêtre quand asm.bat a produit Kalvix.HEX"));
     connect(CaseFermerApresSucces, &QCheckBox::toggled, this,
             [](bool fermer) { FixerFermerApresSucces(fermer); });
 
-    BoutonCopier = new QPushButton(QStringLiteral("&Copier"), this);
+    BoutonCopier = new QPushButton(tr("&Copier"), this);
     BoutonCopier->setObjectName(QStringLiteral("BoutonCopier"));
-    BoutonCopier->setToolTip(QStringLiteral("Copie tout le texte dans le presse-papier"));
+    BoutonCopier->setToolTip(tr("Copie tout le texte dans le presse-papier"));
     connect(BoutonCopier, &QPushButton::clicked, this, [this] { Copier(); });
 
-    BoutonFermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    BoutonFermer = new QPushButton(tr("&Fermer"), this);
     BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
     connect(BoutonFermer, &QPushButton::clicked, this, [this] { close(); });
 
@@ -124,7 +124,7 @@ ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(&minuterie_, &QTimer::timeout, this, [this] { Dessiner(); });
 }
 
-QString ConsoleAssemblage::Titre() { return QStringLiteral(" Assemblage de Kalvix.ASM : asm.bat"); }
+QString ConsoleAssemblage::Titre() { return tr(" Assemblage de Kalvix.ASM : asm.bat"); }
 
 void ConsoleAssemblage::Commencer() {
     minuterie_.stop();
@@ -149,10 +149,11 @@ void ConsoleAssemblage::AjouterOctets(std::string_view octets) {
 }
 
 QString ConsoleAssemblage::Note() const {
-    const QLocale francais(QLocale::French);
-    return QStringLiteral("[%1 lignes plus anciennes (%2 octets) ne sont plus affichées]")
-        .arg(francais.toString(qulonglong(queue_.LignesOubliees())))
-        .arg(francais.toString(qulonglong(queue_.OctetsOublies())));
+    // Numbers grouped as the language writes them.
+    const QLocale langue(LangueProgramme() == Langue::Anglais ? QLocale::English : QLocale::French);
+    return tr("[%1 lignes plus anciennes (%2 octets) ne sont plus affichées]")
+        .arg(langue.toString(qulonglong(queue_.LignesOubliees())))
+        .arg(langue.toString(qulonglong(queue_.OctetsOublies())));
 }
 
 // Text for the document: one block per line of the tail, so that the
@@ -215,7 +216,8 @@ void ConsoleAssemblage::Terminer(bool hexProduit, bool demarre, int statut, bool
             return;
         }
         // Kept open: the warnings of a successful run can be read.
-        QString fin = QStringLiteral("\nasm.bat a produit un nouveau fichier 'Kalvix.HEX'.");
+        QString fin =
+            QStringLiteral("\n") + tr("asm.bat a produit un nouveau fichier 'Kalvix.HEX'.");
         if (scriptWindows) fin += QStringLiteral("\n") + TexteScriptWindows();
         AjouterLigne(fin);
         if (isVisible()) raise();
@@ -223,15 +225,15 @@ void ConsoleAssemblage::Terminer(bool hexProduit, bool demarre, int statut, bool
     }
     QString fin;
     if (arrete) {
-        fin = QStringLiteral("asm.bat a été arrêté avant sa fin.");
+        fin = tr("asm.bat a été arrêté avant sa fin.");
     } else if (!demarre) {
-        fin = QStringLiteral("Impossible de lancer /bin/sh asm.bat.");
+        fin = tr("Impossible de lancer /bin/sh asm.bat.");
     } else if (statut < 0) {
-        fin = QStringLiteral("asm.bat a été interrompu.");
+        fin = tr("asm.bat a été interrompu.");
     } else {
-        fin = QStringLiteral("asm.bat s'est terminé avec le code %1.").arg(statut);
+        fin = tr("asm.bat s'est terminé avec le code %1.").arg(statut);
     }
-    fin += QStringLiteral("\nAucun nouveau fichier 'Kalvix.HEX' n'a été produit.");
+    fin += QStringLiteral("\n") + tr("Aucun nouveau fichier 'Kalvix.HEX' n'a été produit.");
     if (scriptWindows) fin += QStringLiteral("\n") + TexteScriptWindows();
     AjouterLigne(QStringLiteral("\n") + fin);
     if (isVisible()) raise();
@@ -241,7 +243,7 @@ void ConsoleAssemblage::DemanderArret() {
     if (!enCours_ || arretDemande_) return;
     arretDemande_ = true;
     BoutonArreter->setEnabled(false);
-    AjouterLigne(QStringLiteral("Arrêt de asm.bat demandé..."));
+    AjouterLigne(tr("Arrêt de asm.bat demandé..."));
 }
 
 void ConsoleAssemblage::closeEvent(QCloseEvent* evenement) {

@@ -60,12 +60,10 @@ ConsoleAssemblage* InterpreteurAssemblage::Console(QWidget* proprietaire) {
 bool InterpreteurAssemblage::EnCours() { return executionsEnCours > 0; }
 
 QString InterpreteurAssemblage::TexteFermetureRefusee(bool versTerminal) {
-    return versTerminal ? QStringLiteral(
-                              "Kalvix reste ouvert tant que asm.bat s'exécute : "
-                              "Ctrl+C dans ce terminal l'arrête.")
-                        : QStringLiteral(
-                              "Kalvix reste ouvert tant que asm.bat s'exécute : "
-                              "fermez cette fenêtre ou cliquez sur Arrêter pour l'arrêter.");
+    return versTerminal ? tr("Kalvix reste ouvert tant que asm.bat s'exécute : Ctrl+C dans ce "
+                             "terminal l'arrête.")
+                        : tr("Kalvix reste ouvert tant que asm.bat s'exécute : fermez cette "
+                             "fenêtre ou cliquez sur Arrêter pour l'arrêter.");
 }
 
 void InterpreteurAssemblage::ExecuterEtAttendre(const std::filesystem::path& dossier,

@@ -7,6 +7,7 @@
 // of the main window is refused with a word saying how to stop the script,
 // and a stop signal to the program stops the script (with all it started).
 
+#include <QCoreApplication>
 #include <QString>
 #include <filesystem>
 #include <string_view>
@@ -24,6 +25,8 @@ class ConsoleAssemblage;
 bool TerminalAttache();
 
 class InterpreteurAssemblage : public InterpreteurCommandes {
+    Q_DECLARE_TR_FUNCTIONS(kalvix::InterpreteurAssemblage)
+
   public:
     // The console window is a window of `proprietaire`, made at the first run
     // that needs it and used again by the next ones.

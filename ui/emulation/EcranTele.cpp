@@ -142,8 +142,8 @@ std::vector<EcranTele::NomZone> EcranTele::NomsZones(QSize taille) const {
         const ZoneTrame& exterieur;  // the frame around it: its name goes between the two
         QColor couleur;
         const char* nom;
-    } cadres[] = {{kZoneActionSure, kImageVisible, kCouleurAction, "action 90 %"},
-                  {kZoneTitresSure, kZoneActionSure, kCouleurTitres, "titres 80 %"}};
+    } cadres[] = {{kZoneActionSure, kImageVisible, kCouleurAction, QT_TR_NOOP("action 90 %")},
+                  {kZoneTitresSure, kZoneActionSure, kCouleurTitres, QT_TR_NOOP("titres 80 %")}};
     for (const auto& c : cadres) {
         const QRectF r = Rectangle(taille, c.zone);
         const QRectF dehors = Rectangle(taille, c.exterieur);
@@ -153,7 +153,7 @@ std::vector<EcranTele::NomZone> EcranTele::NomsZones(QSize taille) const {
         QFont police = font();
         const int taillePolice = std::clamp(static_cast<int>(bande) - 2, 7, 12);
         police.setPixelSize(taillePolice);
-        const QString nom = QString::fromUtf8(c.nom);
+        const QString nom = tr(c.nom);
         const double largeurNom = QFontMetricsF(police).horizontalAdvance(nom) + 4;
         const QRectF coins[] = {
             {r.right() - largeurNom, r.bottom(), largeurNom, dehors.bottom() - r.bottom()},

@@ -7,6 +7,7 @@
 // lies. It only paints what it is given.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -20,6 +21,8 @@ namespace kalvix {
 enum class VueEcran { Ajustee = 0, Fois1 = 1, Fois2 = 2 };
 
 class EcranTele : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(kalvix::EcranTele)
+
   public:
     explicit EcranTele(QWidget* parent);
 

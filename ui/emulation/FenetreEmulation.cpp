@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -31,7 +32,8 @@ namespace kalvix {
 namespace {
 
 QString TexteMessageFichierPerime() {
-    return QString::fromUtf8(
+    return QCoreApplication::translate(
+        "kalvix::FenetreEmulation",
         "Kalvix.HEX ne correspond pas à la configuration en cours (Générer pour le mettre à "
         "jour)");
 }
@@ -40,7 +42,7 @@ QString TexteMessageFichierPerime() {
 
 FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* parent)
     : QWidget(parent, Qt::Window), dossier_(std::move(dossier)) {
-    setWindowTitle(QString::fromUtf8(" Écran émulé de la carte"));
+    setWindowTitle(tr(" Écran émulé de la carte"));
     setObjectName("FenetreEmulation");
 
     ecran_ = new EcranTele(this);
@@ -54,20 +56,20 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
 
     vue_ = new QComboBox(this);
     vue_->setObjectName("ComboBoxVue");
-    vue_->addItem(QString::fromUtf8("Ajustée"));
+    vue_->addItem(tr("Ajustée"));
     vue_->addItem(QString::fromUtf8("×1"));
     vue_->addItem(QString::fromUtf8("×2"));
-    vue_->setToolTip(QString::fromUtf8(
-        "Ajustée : l'image 4:3 à la taille de la fenêtre.\n×1, ×2 : un ou deux points d'écran "
-        "par ligne de l'image, pour regarder les caractères."));
+    vue_->setToolTip(
+        tr("Ajustée : l'image 4:3 à la taille de la fenêtre.\n×1, ×2 : un ou deux points d'écran "
+           "par ligne de l'image, pour regarder les caractères."));
 
     source_ = new QComboBox(this);
     source_->setObjectName("ComboBoxSource");
-    source_->addItem(QString::fromUtf8("Configuration en cours"));
-    source_->addItem(QString::fromUtf8("Kalvix.HEX du dossier"));
-    source_->setToolTip(QString::fromUtf8(
-        "Configuration en cours : le programme de la carte est refait et assemblé à "
-        "chaque modification.\nKalvix.HEX du dossier : le fichier de la dernière génération."));
+    source_->addItem(tr("Configuration en cours"));
+    source_->addItem(tr("Kalvix.HEX du dossier"));
+    source_->setToolTip(
+        tr("Configuration en cours : le programme de la carte est refait et assemblé à "
+           "chaque modification.\nKalvix.HEX du dossier : le fichier de la dernière génération."));
 
     selecteur_ = new SelecteurCarte(this);
 
@@ -79,20 +81,20 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     dureeCycle_->setTickInterval(100);
     dureeCycle_->setTickPosition(QSlider::TicksBelow);
     dureeCycle_->setValue(static_cast<int>(kDureeCycleDefautNs));
-    dureeCycle_->setToolTip(QString::fromUtf8(
-        "Réglage de largeur du texte : durée d'un cycle d'instruction de l'oscillateur RC"));
+    dureeCycle_->setToolTip(
+        tr("Réglage de largeur du texte : durée d'un cycle d'instruction de l'oscillateur RC"));
     labelDuree_ = new QLabel(this);
     labelDuree_->setMinimumWidth(150);
 
-    zones_ = new QCheckBox(QString::fromUtf8("&Zones de sécurité"), this);
+    zones_ = new QCheckBox(tr("&Zones de sécurité"), this);
     zones_->setObjectName("CaseZonesSures");
     zones_->setChecked(true);
-    zones_->setToolTip(QString::fromUtf8(
-        "Cadres de l'image PAL 4:3 : action 90 % et titres 80 % de l'image visible"));
+    zones_->setToolTip(
+        tr("Cadres de l'image PAL 4:3 : action 90 % et titres 80 % de l'image visible"));
 
-    recharger_ = new QPushButton(QString::fromUtf8("&Relire Kalvix.HEX"), this);
+    recharger_ = new QPushButton(tr("&Relire Kalvix.HEX"), this);
     recharger_->setObjectName("BoutonRecharger");
-    versFichier_ = new QPushButton(QString::fromUtf8("Utiliser &Kalvix.HEX du dossier"), this);
+    versFichier_ = new QPushButton(tr("Utiliser &Kalvix.HEX du dossier"), this);
     versFichier_->setObjectName("BoutonSourceFichier");
     versFichier_->hide();
 
@@ -102,16 +104,16 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     zoneAvertissements_ = new ZoneAvertissements(this);
 
     auto* reglages = new QGridLayout;
-    reglages->addWidget(new QLabel(QString::fromUtf8("Source :"), this), 0, 0);
+    reglages->addWidget(new QLabel(tr("Source :"), this), 0, 0);
     reglages->addWidget(source_, 0, 1);
     reglages->addWidget(recharger_, 0, 2);
-    reglages->addWidget(new QLabel(QString::fromUtf8("Sélecteur :"), this), 1, 0);
+    reglages->addWidget(new QLabel(tr("Sélecteur :"), this), 1, 0);
     reglages->addWidget(selecteur_, 1, 1);
     reglages->addWidget(zones_, 1, 2);
-    reglages->addWidget(new QLabel(QString::fromUtf8("Largeur du texte :"), this), 2, 0);
+    reglages->addWidget(new QLabel(tr("Largeur du texte :"), this), 2, 0);
     reglages->addWidget(dureeCycle_, 2, 1);
     reglages->addWidget(labelDuree_, 2, 2);
-    reglages->addWidget(new QLabel(QString::fromUtf8("Vue :"), this), 3, 0);
+    reglages->addWidget(new QLabel(tr("Vue :"), this), 3, 0);
     reglages->addWidget(vue_, 3, 1);
     reglages->setColumnStretch(1, 1);
 
@@ -169,7 +171,7 @@ void FenetreEmulation::ChangerSource() {
     ComparerFichier();
     MontrerTrame(nullptr);
     etat_->setStyleSheet(QString());
-    etat_->setText(QString::fromUtf8("Assemblage de la configuration en cours..."));
+    etat_->setText(tr("Assemblage de la configuration en cours..."));
     DemanderConstruction();
 }
 
@@ -246,8 +248,8 @@ void FenetreEmulation::Recevoir(std::shared_ptr<ResultatDirect> resultat) {
     MontrerTrame(&resultat->derniereTrame, carte_->NumeroTrame() - 1);
     MettreAJourAvertissements();
     etat_->setStyleSheet(QString());
-    etat_->setText(QString::fromUtf8("Configuration en cours assemblée par %1 (%2 mots de "
-                                     "programme) : la carte tourne.")
+    etat_->setText(tr("Configuration en cours assemblée par %1 (%2 mots de programme) : la carte "
+                      "tourne.")
                        .arg(DepuisWindows1252(resultat->assembleur))
                        .arg(resultat->motsProgramme));
     Demarrer();
@@ -273,11 +275,11 @@ void FenetreEmulation::Recharger() {
         programmeFichier_ = image;
         ComparerFichier();
         etat_->setStyleSheet(QString());
-        etat_->setText(QString::fromUtf8("Kalvix.HEX lu (%1 mots de programme) : la carte tourne.")
+        etat_->setText(tr("Kalvix.HEX lu (%1 mots de programme) : la carte tourne.")
                            .arg(image.motsProgrammeLus));
         if (carte_->Arret()) {
-            Arreter(QString::fromUtf8("Le PIC émulé ne peut pas démarrer : ") +
-                    DepuisWindows1252(carte_->Arret()->Texte()));
+            Arreter(tr("Le PIC émulé ne peut pas démarrer : %1")
+                        .arg(DepuisWindows1252(carte_->Arret()->Texte())));
             return;
         }
         Demarrer();
@@ -354,8 +356,8 @@ void FenetreEmulation::AvancerTrame() {
         if (identique) identiques_ = 1;
     }
     if (carte_->Arret()) {
-        Arreter(QString::fromUtf8("Le PIC émulé s'est arrêté : ") +
-                DepuisWindows1252(carte_->Arret()->Texte()));
+        Arreter(
+            tr("Le PIC émulé s'est arrêté : %1").arg(DepuisWindows1252(carte_->Arret()->Texte())));
     }
 }
 
@@ -396,9 +398,8 @@ void FenetreEmulation::ChangerDureeCycle(int dureeNs) {
 
 void FenetreEmulation::MontrerDureeCycle() {
     const int ns = dureeCycle_->value();
-    labelDuree_->setText(QString::fromUtf8("%1,%2 µs par cycle")
-                             .arg(ns / 1000)
-                             .arg(ns % 1000 / 10, 2, 10, QChar('0')));
+    labelDuree_->setText(
+        tr("%1,%2 µs par cycle").arg(ns / 1000).arg(ns % 1000 / 10, 2, 10, QChar('0')));
 }
 
 QImage FenetreEmulation::ImageEcran() const {

@@ -89,7 +89,7 @@ class FenetreEmulation : public QWidget {
     double MsAssemblageMontre() const { return msAssemblageMontre_; }
 
   signals:
-    // The warnings changed (French, one per line; empty: none).
+    // The warnings changed (in the program's language, one per line; empty: none).
     void avertissementsChanges(const QString& texte);
     // A live build has been put on the screen.
     void imageDirecteMontree(quint64 numero);

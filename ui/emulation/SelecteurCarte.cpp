@@ -14,10 +14,9 @@ constexpr int kDebutMessageDefilant = 24;
 SelecteurCarte::SelecteurCarte(QWidget* parent) : QComboBox(parent) {
     setObjectName("ComboBoxSelecteur");
     for (int i = 0; i <= 6; ++i) addItem(QString());
-    addItem(QString::fromUtf8("7 : pas de texte (entrées en l'air)"));
+    addItem(tr("7 : pas de texte (entrées en l'air)"));
     setCurrentIndex(7);
-    setToolTip(QString::fromUtf8(
-        "Position du sélecteur : 4 x RB7 + 2 x RB6 + RB5 (une entrée en l'air lit 1)"));
+    setToolTip(tr("Position du sélecteur : 4 x RB7 + 2 x RB6 + RB5 (une entrée en l'air lit 1)"));
     Nommer(ParametresOsd{});
 }
 
@@ -35,8 +34,8 @@ void SelecteurCarte::Nommer(const ParametresOsd& parametres) {
         QString texte = DepuisWindows1252(message);
         if (texte.size() > kDebutMessageDefilant)
             texte = texte.left(kDebutMessageDefilant).trimmed() + QString::fromUtf8("…");
-        if (texte.trimmed().isEmpty()) texte = QString::fromUtf8("(vide)");
-        setItemText(position, QString::fromUtf8("%1 : %2").arg(position).arg(texte));
+        if (texte.trimmed().isEmpty()) texte = tr("(vide)");
+        setItemText(position, tr("%1 : %2").arg(position).arg(texte));
     };
     nommer(0, parametres.messageDefilant);
     for (std::size_t i = 0; i < kNombreMessagesCourts; ++i)

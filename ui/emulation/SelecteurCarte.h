@@ -5,12 +5,15 @@
 // between the user may set it to look at another position.
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include "config/ParametresOsd.h"
 
 namespace kalvix {
 
 class SelecteurCarte : public QComboBox {
+    Q_DECLARE_TR_FUNCTIONS(kalvix::SelecteurCarte)
+
   public:
     explicit SelecteurCarte(QWidget* parent);
 

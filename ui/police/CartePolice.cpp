@@ -1,5 +1,6 @@
 #include "ui/police/CartePolice.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,7 +20,7 @@ const QColor kModifie(70, 130, 255);
 }  // namespace
 
 QString NomCaractere(char caractere) {
-    if (caractere == ' ') return QStringLiteral("espace");
+    if (caractere == ' ') return QCoreApplication::translate("kalvix::CartePolice", "espace");
     return QString(QChar::fromLatin1(caractere));
 }
 
@@ -27,9 +28,9 @@ CartePolice::CartePolice(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CartePolice"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setToolTip(
-        QStringLiteral("Les 42 caractères de la carte, tels que le programme de la carte "
-                       "les dessine.\nCliquez sur un caractère pour le modifier ; "
-                       "les caractères modifiés sont encadrés de bleu."));
+        tr("Les 42 caractères de la carte, tels que le programme de la carte les dessine.\n"
+           "Cliquez sur un caractère pour le modifier ; les caractères modifiés sont encadrés "
+           "de bleu."));
 }
 
 void CartePolice::FixerPolice(const Police& police, const Police& reference) {

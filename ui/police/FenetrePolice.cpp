@@ -26,8 +26,6 @@ namespace kalvix {
 namespace {
 
 const QString kEnteteGlyphe = QStringLiteral("KALVIX-GLYPHE 1:");
-const QString kFiltrePolices =
-    QStringLiteral("Polices Kalvix (*.kalvixpolice);;Configurations Kalvix (*.kalvix)");
 
 std::filesystem::path CheminFichier(const QString& nom) {
     return std::filesystem::path(QFile::encodeName(nom).toStdString());
@@ -65,7 +63,7 @@ QPushButton* Bouton(QWidget* parent, const QString& texte, const char* nom, cons
 FenetrePolice::FenetrePolice(const Police& police, QWidget* parent)
     : QWidget(parent, Qt::Window), police_(police) {
     setObjectName(QStringLiteral("FenetrePolice"));
-    setWindowTitle(QStringLiteral("Police de la carte (jeu de caractères)"));
+    setWindowTitle(tr("Police de la carte (jeu de caractères)"));
     CreerControles();
     CreerRaccourcis();
     MontrerPolice();
@@ -87,13 +85,13 @@ void FenetrePolice::CreerControles() {
     labelTable_->setMinimumHeight(3 * fontMetrics().lineSpacing());
 
     auto* haut = Bouton(this, QStringLiteral("↑"), "BoutonHaut",
-                        QStringLiteral("Décaler le caractère d'un point vers le haut (Ctrl+↑)"));
+                        tr("Décaler le caractère d'un point vers le haut (Ctrl+↑)"));
     auto* bas = Bouton(this, QStringLiteral("↓"), "BoutonBas",
-                       QStringLiteral("Décaler le caractère d'un point vers le bas (Ctrl+↓)"));
+                       tr("Décaler le caractère d'un point vers le bas (Ctrl+↓)"));
     auto* gauche = Bouton(this, QStringLiteral("←"), "BoutonGauche",
-                          QStringLiteral("Décaler le caractère d'un point à gauche (Ctrl+←)"));
+                          tr("Décaler le caractère d'un point à gauche (Ctrl+←)"));
     auto* droite = Bouton(this, QStringLiteral("→"), "BoutonDroite",
-                          QStringLiteral("Décaler le caractère d'un point à droite (Ctrl+→)"));
+                          tr("Décaler le caractère d'un point à droite (Ctrl+→)"));
     connect(haut, &QPushButton::clicked, this, [this] { Decaler(Sens::Haut); });
     connect(bas, &QPushButton::clicked, this, [this] { Decaler(Sens::Bas); });
     connect(gauche, &QPushButton::clicked, this, [this] { Decaler(Sens::Gauche); });
@@ -104,21 +102,20 @@ void FenetrePolice::CreerControles() {
     fleches->addWidget(droite, 1, 2);
     fleches->addWidget(bas, 2, 1);
 
-    auto* copier = Bouton(this, QStringLiteral("Copier le caractère"), "BoutonCopier",
-                          QStringLiteral("Copier le dessin du caractère (Ctrl+C)"));
-    auto* coller = Bouton(this, QStringLiteral("Coller sur ce caractère"), "BoutonColler",
-                          QStringLiteral("Remplacer ce caractère par le dessin copié (Ctrl+V)"));
-    auto* retablir = Bouton(this, QStringLiteral("Rétablir ce caractère"), "BoutonRetablirGlyphe",
-                            QStringLiteral("Reprendre le dessin d'origine de ce caractère"));
-    auto* toutRetablir =
-        Bouton(this, QStringLiteral("Rétablir toute la police"), "BoutonRetablirPolice",
-               QStringLiteral("Reprendre les 42 caractères d'origine"));
-    auto* importer = Bouton(this, QStringLiteral("Importer une police..."), "BoutonImporter",
-                            QStringLiteral("Lire une police (*.kalvixpolice) ou celle d'une "
-                                           "configuration (*.kalvix)"));
-    auto* exporter = Bouton(this, QStringLiteral("Exporter la police..."), "BoutonExporter",
-                            QStringLiteral("Enregistrer cette police seule, pour la partager "
-                                           "(*.kalvixpolice)"));
+    auto* copier = Bouton(this, tr("Copier le caractère"), "BoutonCopier",
+                          tr("Copier le dessin du caractère (Ctrl+C)"));
+    auto* coller = Bouton(this, tr("Coller sur ce caractère"), "BoutonColler",
+                          tr("Remplacer ce caractère par le dessin copié (Ctrl+V)"));
+    auto* retablir = Bouton(this, tr("Rétablir ce caractère"), "BoutonRetablirGlyphe",
+                            tr("Reprendre le dessin d'origine de ce caractère"));
+    auto* toutRetablir = Bouton(this, tr("Rétablir toute la police"), "BoutonRetablirPolice",
+                                tr("Reprendre les 42 caractères d'origine"));
+    auto* importer = Bouton(this, tr("Importer une police..."), "BoutonImporter",
+                            tr("Lire une police (*.kalvixpolice) ou celle d'une configuration "
+                               "(*.kalvix)"));
+    auto* exporter = Bouton(this, tr("Exporter la police..."), "BoutonExporter",
+                            tr("Enregistrer cette police seule, pour la partager "
+                               "(*.kalvixpolice)"));
     connect(copier, &QPushButton::clicked, this, &FenetrePolice::CopierGlyphe);
     connect(coller, &QPushButton::clicked, this, &FenetrePolice::CollerGlyphe);
     connect(retablir, &QPushButton::clicked, this, &FenetrePolice::RetablirGlyphe);
@@ -196,14 +193,14 @@ void FenetrePolice::Decaler(Sens sens) {
 void FenetrePolice::CopierGlyphe() {
     QGuiApplication::clipboard()->setText(
         TexteGlyphe(police_.glyphes[static_cast<std::size_t>(GlypheChoisi())]));
-    labelEtat_->setText(QStringLiteral("Caractère « %1 » copié.")
-                            .arg(NomCaractere(CaractereGlyphe(GlypheChoisi()))));
+    labelEtat_->setText(
+        tr("Caractère « %1 » copié.").arg(NomCaractere(CaractereGlyphe(GlypheChoisi()))));
 }
 
 void FenetrePolice::CollerGlyphe() {
     RangeesGlyphe glyphe{};
     if (!LireGlyphe(QGuiApplication::clipboard()->text(), glyphe)) {
-        labelEtat_->setText(QStringLiteral("Rien à coller : copiez d'abord un caractère."));
+        labelEtat_->setText(tr("Rien à coller : copiez d'abord un caractère."));
         return;
     }
     Police police = police_;
@@ -225,11 +222,11 @@ bool FenetrePolice::ImporterPolice(const std::filesystem::path& fichier) {
         Changer(LireFichierPolice(fichier));
     } catch (const std::exception& erreur) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Police non importée ; rien n'a changé.\n\n") +
-                                 DepuisWindows1252(erreur.what()));
+                             tr("Police non importée ; rien n'a changé.\n\n%1")
+                                 .arg(DepuisWindows1252(erreur.what())));
         return false;
     }
-    labelEtat_->setText(QStringLiteral("Police importée."));
+    labelEtat_->setText(tr("Police importée."));
     return true;
 }
 
@@ -241,14 +238,14 @@ bool FenetrePolice::ExporterPolice(const std::filesystem::path& fichier) {
         QMessageBox::warning(this, windowTitle(), DepuisWindows1252(erreur.what()));
         return false;
     }
-    labelEtat_->setText(QStringLiteral("Police exportée."));
+    labelEtat_->setText(tr("Police exportée."));
     return true;
 }
 
 void FenetrePolice::CommandeImporter() {
     const QString nom = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Importer une police"),
-        QFile::decodeName(dossierPolices_.string().c_str()), kFiltrePolices);
+        this, tr("Importer une police"), QFile::decodeName(dossierPolices_.string().c_str()),
+        tr("Polices Kalvix (*.kalvixpolice);;Configurations Kalvix (*.kalvix)"));
     if (nom.isEmpty()) return;
     const std::filesystem::path fichier = CheminFichier(nom);
     dossierPolices_ = fichier.parent_path();
@@ -256,9 +253,9 @@ void FenetrePolice::CommandeImporter() {
 }
 
 void FenetrePolice::CommandeExporter() {
-    QFileDialog dialogue(this, QStringLiteral("Exporter la police"),
+    QFileDialog dialogue(this, tr("Exporter la police"),
                          QFile::decodeName(dossierPolices_.string().c_str()),
-                         QStringLiteral("Polices Kalvix (*.kalvixpolice)"));
+                         tr("Polices Kalvix (*.kalvixpolice)"));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(QStringLiteral("kalvixpolice"));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
@@ -280,15 +277,13 @@ void FenetrePolice::MontrerPolice() {
     const int index = GlypheChoisi();
     carte_->FixerPolice(police_, PoliceIntegree());
     grille_->FixerGlyphe(police_.glyphes[static_cast<std::size_t>(index)]);
-    QString texte =
-        QStringLiteral("Caractère « %1 » (%2)")
+    const bool modifie = police_.glyphes[static_cast<std::size_t>(index)] !=
+                         PoliceIntegree().glyphes[static_cast<std::size_t>(index)];
+    labelGlyphe_->setText(
+        (modifie ? tr("Caractère « %1 » (%2) — modifié") : tr("Caractère « %1 » (%2)"))
             .arg(NomCaractere(CaractereGlyphe(index)),
                  QString::fromLatin1(EtiquetteGlyphe(index).data(),
-                                     static_cast<qsizetype>(EtiquetteGlyphe(index).size())));
-    if (police_.glyphes[static_cast<std::size_t>(index)] !=
-        PoliceIntegree().glyphes[static_cast<std::size_t>(index)])
-        texte += QStringLiteral(" — modifié");
-    labelGlyphe_->setText(texte);
+                                     static_cast<qsizetype>(EtiquetteGlyphe(index).size()))));
 
     const TableEmpaquetee table = Empaqueter(police_);
     const int lignes = static_cast<int>(table.rangees.size());
@@ -296,18 +291,19 @@ void FenetrePolice::MontrerPolice() {
     tropLongue_ = restantes < 0;
     if (tropLongue_) {
         labelTable_->setText(
-            QStringLiteral("Table des caractères : %1 lignes, %2 de trop : elle dépasserait "
-                           "l'adresse $0FF.\nLa configuration garde la dernière police qui tient ; "
-                           "simplifiez un caractère ou rapprochez-le d'un autre.")
+            tr("Table des caractères : %1 lignes, %2 de trop : elle dépasserait l'adresse "
+               "$0FF.\nLa configuration garde la dernière police qui tient ; simplifiez un "
+               "caractère ou rapprochez-le d'un autre.")
                 .arg(lignes)
                 .arg(-restantes));
         labelTable_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     } else {
+        // The French word agrees with the number: one text for each form.
         labelTable_->setText(
-            QStringLiteral("Table des caractères : %1 lignes, %2 libre%3 avant l'adresse $0FF.")
+            (restantes > 1 ? tr("Table des caractères : %1 lignes, %2 libres avant l'adresse $0FF.")
+                           : tr("Table des caractères : %1 lignes, %2 libre avant l'adresse $0FF."))
                 .arg(lignes)
-                .arg(restantes)
-                .arg(restantes > 1 ? QStringLiteral("s") : QString()));
+                .arg(restantes));
         labelTable_->setStyleSheet(QString());
     }
 }

@@ -21,9 +21,9 @@ GrillePolice::GrillePolice(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setToolTip(QStringLiteral(
-        "Clic : allume ou éteint un point ; glisser : peint des points du même état.\n"
-        "Flèches : déplacer le curseur ; Espace : allumer ou éteindre le point du curseur."));
+    setToolTip(
+        tr("Clic : allume ou éteint un point ; glisser : peint des points du même état.\n"
+           "Flèches : déplacer le curseur ; Espace : allumer ou éteindre le point du curseur."));
 }
 
 void GrillePolice::FixerGlyphe(const RangeesGlyphe& glyphe) {

@@ -31,10 +31,10 @@ QFont Police(int pixels) {
 
 }  // namespace
 
-QString TForm2::Titre() { return QStringLiteral(" Schéma électrique de l'OSD de type N0CALL"); }
+QString TForm2::Titre() { return tr(" Schéma électrique de l'OSD de type N0CALL"); }
 
 QString TForm2::TexteCopie() {
-    return QStringLiteral(
+    return tr(
         "Le schéma électrique a été copié dans le presse-papier du bureau...\n\n"
         "Vous pouvez maintenant l'imprimer ou l'enregistrer à partir de n'importe quel "
         "programme de retouche d'image, comme par exemple GIMP : "
@@ -59,11 +59,11 @@ TForm2::TForm2(QWidget* parent)
     // The schematic is drawn when the window is first shown, not at the
     // program's start, where it would hold up the main window's first input.
 
-    BoutonCopierSchema = new QPushButton(QStringLiteral("&Copier dans le presse-papier"), this);
+    BoutonCopierSchema = new QPushButton(tr("&Copier dans le presse-papier"), this);
     BoutonCopierSchema->setObjectName(QStringLiteral("BoutonCopierSchema"));
     BoutonCopierSchema->setGeometry(436, 369, 193, 25);
 
-    BoutonFermerSchema = new QPushButton(QStringLiteral("&Fermer la fenêtre"), this);
+    BoutonFermerSchema = new QPushButton(tr("&Fermer la fenêtre"), this);
     BoutonFermerSchema->setObjectName(QStringLiteral("BoutonFermerSchema"));
     BoutonFermerSchema->setGeometry(436, 401, 193, 25);
     BoutonFermerSchema->setDefault(true);
@@ -90,8 +90,7 @@ void TForm2::BoutonCopierSchemaClick() {
     if (QClipboard* pressePapier = QGuiApplication::clipboard()) {
         pressePapier->setImage(ImageSchema());
     }
-    QMessageBox::information(this, QStringLiteral(" Schéma électrique..."), TexteCopie(),
-                             QMessageBox::Ok);
+    QMessageBox::information(this, tr(" Schéma électrique..."), TexteCopie(), QMessageBox::Ok);
 }
 
 void TForm2::BoutonFermerSchemaClick() { close(); }

@@ -8,4 +8,417 @@
         <translation>&amp;Paste</translation>
     </message>
 </context>
+<context>
+    <name>kalvix::CartePolice</name>
+    <message>
+        <source>espace</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>Les 42 caractères de la carte, tels que le programme de la carte les dessine.
+Cliquez sur un caractère pour le modifier ; les caractères modifiés sont encadrés de bleu.</source>
+        <translation>The board&apos;s 42 characters, as the board&apos;s program draws them.
+Click a character to edit it; edited characters are framed in blue.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::ConsoleAssemblage</name>
+    <message>
+        <source>Les lignes « not found » ci-dessus viennent d&apos;un fichier de commandes Windows :
+asm.bat est exécuté ici par /bin/sh, l&apos;interpréteur de commandes de Linux.
+Écrivez-le pour /bin/sh : voyez l&apos;exemple d&apos;asm.bat dans le README de Kalvix
+(section « Assembling: asm.bat »), qui assemble avec gpasm.</source>
+        <translation>The “not found” lines above come from a Windows batch file:
+asm.bat is run here by /bin/sh, the Linux command interpreter.
+Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
+(section “Assembling: asm.bat”), which assembles with gpasm.</translation>
+    </message>
+    <message>
+        <source>&amp;Arrêter</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Arrête asm.bat et tout ce qu&apos;il a lancé</source>
+        <translation>Stops asm.bat and everything it started</translation>
+    </message>
+    <message>
+        <source>Fermer après un &amp;succès</source>
+        <translation>Close &amp;on success</translation>
+    </message>
+    <message>
+        <source>Ferme cette fenêtre quand asm.bat a produit Kalvix.HEX</source>
+        <translation>Closes this window when asm.bat has produced Kalvix.HEX</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copie tout le texte dans le presse-papier</source>
+        <translation>Copies all the text to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source> Assemblage de Kalvix.ASM : asm.bat</source>
+        <translation> Assembling Kalvix.ASM: asm.bat</translation>
+    </message>
+    <message>
+        <source>[%1 lignes plus anciennes (%2 octets) ne sont plus affichées]</source>
+        <translation>[%1 older lines (%2 bytes) are no longer shown]</translation>
+    </message>
+    <message>
+        <source>asm.bat a produit un nouveau fichier &apos;Kalvix.HEX&apos;.</source>
+        <translation>asm.bat has produced a new &apos;Kalvix.HEX&apos; file.</translation>
+    </message>
+    <message>
+        <source>asm.bat a été arrêté avant sa fin.</source>
+        <translation>asm.bat was stopped before it finished.</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer /bin/sh asm.bat.</source>
+        <translation>Cannot start /bin/sh asm.bat.</translation>
+    </message>
+    <message>
+        <source>asm.bat a été interrompu.</source>
+        <translation>asm.bat was interrupted.</translation>
+    </message>
+    <message>
+        <source>asm.bat s&apos;est terminé avec le code %1.</source>
+        <translation>asm.bat exited with code %1.</translation>
+    </message>
+    <message>
+        <source>Aucun nouveau fichier &apos;Kalvix.HEX&apos; n&apos;a été produit.</source>
+        <translation>No new &apos;Kalvix.HEX&apos; file was produced.</translation>
+    </message>
+    <message>
+        <source>Arrêt de asm.bat demandé...</source>
+        <translation>Stopping asm.bat...</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::DossierTravail</name>
+    <message>
+        <source>Impossible de travailler dans le dossier &apos;%1&apos; : %2.</source>
+        <translation>Cannot work in the folder &apos;%1&apos;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::EcranTele</name>
+    <message>
+        <source>action 90 %</source>
+        <translation>action 90%</translation>
+    </message>
+    <message>
+        <source>titres 80 %</source>
+        <translation>title 80%</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::FenetreEmulation</name>
+    <message>
+        <source>Kalvix.HEX ne correspond pas à la configuration en cours (Générer pour le mettre à jour)</source>
+        <translation>Kalvix.HEX does not match the current configuration (Generate to update it)</translation>
+    </message>
+    <message>
+        <source> Écran émulé de la carte</source>
+        <translation> Board&apos;s emulated screen</translation>
+    </message>
+    <message>
+        <source>Ajustée</source>
+        <translation>Fitted</translation>
+    </message>
+    <message>
+        <source>Ajustée : l&apos;image 4:3 à la taille de la fenêtre.
+×1, ×2 : un ou deux points d&apos;écran par ligne de l&apos;image, pour regarder les caractères.</source>
+        <translation>Fitted: the 4:3 picture at the window&apos;s size.
+×1, ×2: one or two screen pixels per line of the picture, to look at the characters.</translation>
+    </message>
+    <message>
+        <source>Configuration en cours</source>
+        <translation>Current configuration</translation>
+    </message>
+    <message>
+        <source>Kalvix.HEX du dossier</source>
+        <translation>Folder&apos;s Kalvix.HEX</translation>
+    </message>
+    <message>
+        <source>Configuration en cours : le programme de la carte est refait et assemblé à chaque modification.
+Kalvix.HEX du dossier : le fichier de la dernière génération.</source>
+        <translation>Current configuration: the board&apos;s program is made and assembled again at each change.
+Folder&apos;s Kalvix.HEX: the file of the last generation.</translation>
+    </message>
+    <message>
+        <source>Réglage de largeur du texte : durée d&apos;un cycle d&apos;instruction de l&apos;oscillateur RC</source>
+        <translation>Text width setting: the RC oscillator&apos;s instruction cycle time</translation>
+    </message>
+    <message>
+        <source>&amp;Zones de sécurité</source>
+        <translation>&amp;Safe areas</translation>
+    </message>
+    <message>
+        <source>Cadres de l&apos;image PAL 4:3 : action 90 % et titres 80 % de l&apos;image visible</source>
+        <translation>Frames of the 4:3 PAL picture: action 90% and title 80% of the visible picture</translation>
+    </message>
+    <message>
+        <source>&amp;Relire Kalvix.HEX</source>
+        <translation>&amp;Reload Kalvix.HEX</translation>
+    </message>
+    <message>
+        <source>Utiliser &amp;Kalvix.HEX du dossier</source>
+        <translation>Use the folder&apos;s &amp;Kalvix.HEX</translation>
+    </message>
+    <message>
+        <source>Source :</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>Sélecteur :</source>
+        <translation>Selector:</translation>
+    </message>
+    <message>
+        <source>Largeur du texte :</source>
+        <translation>Text width:</translation>
+    </message>
+    <message>
+        <source>Vue :</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Assemblage de la configuration en cours...</source>
+        <translation>Assembling the current configuration...</translation>
+    </message>
+    <message>
+        <source>Configuration en cours assemblée par %1 (%2 mots de programme) : la carte tourne.</source>
+        <translation>Current configuration assembled by %1 (%2 program words): the board is running.</translation>
+    </message>
+    <message>
+        <source>Kalvix.HEX lu (%1 mots de programme) : la carte tourne.</source>
+        <translation>Kalvix.HEX read (%1 program words): the board is running.</translation>
+    </message>
+    <message>
+        <source>Le PIC émulé ne peut pas démarrer : %1</source>
+        <translation>The emulated PIC cannot start: %1</translation>
+    </message>
+    <message>
+        <source>Le PIC émulé s&apos;est arrêté : %1</source>
+        <translation>The emulated PIC has stopped: %1</translation>
+    </message>
+    <message>
+        <source>%1,%2 µs par cycle</source>
+        <translation>%1.%2 µs per cycle</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::FenetrePolice</name>
+    <message>
+        <source>Police de la carte (jeu de caractères)</source>
+        <translation>Board&apos;s font (character set)</translation>
+    </message>
+    <message>
+        <source>Décaler le caractère d&apos;un point vers le haut (Ctrl+↑)</source>
+        <translation>Shift the character up one dot (Ctrl+↑)</translation>
+    </message>
+    <message>
+        <source>Décaler le caractère d&apos;un point vers le bas (Ctrl+↓)</source>
+        <translation>Shift the character down one dot (Ctrl+↓)</translation>
+    </message>
+    <message>
+        <source>Décaler le caractère d&apos;un point à gauche (Ctrl+←)</source>
+        <translation>Shift the character left one dot (Ctrl+←)</translation>
+    </message>
+    <message>
+        <source>Décaler le caractère d&apos;un point à droite (Ctrl+→)</source>
+        <translation>Shift the character right one dot (Ctrl+→)</translation>
+    </message>
+    <message>
+        <source>Copier le caractère</source>
+        <translation>Copy the character</translation>
+    </message>
+    <message>
+        <source>Copier le dessin du caractère (Ctrl+C)</source>
+        <translation>Copy the character&apos;s drawing (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Coller sur ce caractère</source>
+        <translation>Paste on this character</translation>
+    </message>
+    <message>
+        <source>Remplacer ce caractère par le dessin copié (Ctrl+V)</source>
+        <translation>Replace this character by the copied drawing (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Rétablir ce caractère</source>
+        <translation>Restore this character</translation>
+    </message>
+    <message>
+        <source>Reprendre le dessin d&apos;origine de ce caractère</source>
+        <translation>Go back to this character&apos;s original drawing</translation>
+    </message>
+    <message>
+        <source>Rétablir toute la police</source>
+        <translation>Restore the whole font</translation>
+    </message>
+    <message>
+        <source>Reprendre les 42 caractères d&apos;origine</source>
+        <translation>Go back to the 42 original characters</translation>
+    </message>
+    <message>
+        <source>Importer une police...</source>
+        <translation>Import a font...</translation>
+    </message>
+    <message>
+        <source>Lire une police (*.kalvixpolice) ou celle d&apos;une configuration (*.kalvix)</source>
+        <translation>Read a font (*.kalvixpolice) or a configuration&apos;s font (*.kalvix)</translation>
+    </message>
+    <message>
+        <source>Exporter la police...</source>
+        <translation>Export the font...</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette police seule, pour la partager (*.kalvixpolice)</source>
+        <translation>Save this font on its own, to share it (*.kalvixpolice)</translation>
+    </message>
+    <message>
+        <source>Caractère « %1 » copié.</source>
+        <translation>Character “%1” copied.</translation>
+    </message>
+    <message>
+        <source>Rien à coller : copiez d&apos;abord un caractère.</source>
+        <translation>Nothing to paste: copy a character first.</translation>
+    </message>
+    <message>
+        <source>Police non importée ; rien n&apos;a changé.
+
+%1</source>
+        <translation>Font not imported; nothing has changed.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Police importée.</source>
+        <translation>Font imported.</translation>
+    </message>
+    <message>
+        <source>Police exportée.</source>
+        <translation>Font exported.</translation>
+    </message>
+    <message>
+        <source>Importer une police</source>
+        <translation>Import a font</translation>
+    </message>
+    <message>
+        <source>Polices Kalvix (*.kalvixpolice);;Configurations Kalvix (*.kalvix)</source>
+        <translation>Kalvix fonts (*.kalvixpolice);;Kalvix configurations (*.kalvix)</translation>
+    </message>
+    <message>
+        <source>Exporter la police</source>
+        <translation>Export the font</translation>
+    </message>
+    <message>
+        <source>Polices Kalvix (*.kalvixpolice)</source>
+        <translation>Kalvix fonts (*.kalvixpolice)</translation>
+    </message>
+    <message>
+        <source>Caractère « %1 » (%2) — modifié</source>
+        <translation>Character “%1” (%2) — modified</translation>
+    </message>
+    <message>
+        <source>Caractère « %1 » (%2)</source>
+        <translation>Character “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>Table des caractères : %1 lignes, %2 de trop : elle dépasserait l&apos;adresse $0FF.
+La configuration garde la dernière police qui tient ; simplifiez un caractère ou rapprochez-le d&apos;un autre.</source>
+        <translation>Character table: %1 lines, %2 too many: it would go past address $0FF.
+The configuration keeps the last font that fits; simplify a character or make it closer to another.</translation>
+    </message>
+    <message>
+        <source>Table des caractères : %1 lignes, %2 libres avant l&apos;adresse $0FF.</source>
+        <translation>Character table: %1 lines, %2 free before address $0FF.</translation>
+    </message>
+    <message>
+        <source>Table des caractères : %1 lignes, %2 libre avant l&apos;adresse $0FF.</source>
+        <translation>Character table: %1 lines, %2 free before address $0FF.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::GrillePolice</name>
+    <message>
+        <source>Clic : allume ou éteint un point ; glisser : peint des points du même état.
+Flèches : déplacer le curseur ; Espace : allumer ou éteindre le point du curseur.</source>
+        <translation>Click: turns a dot on or off; drag: paints dots the same way.
+Arrows: move the cursor; Space: turn the cursor&apos;s dot on or off.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::InterpreteurAssemblage</name>
+    <message>
+        <source>Kalvix reste ouvert tant que asm.bat s&apos;exécute : Ctrl+C dans ce terminal l&apos;arrête.</source>
+        <translation>Kalvix stays open while asm.bat runs: Ctrl+C in this terminal stops it.</translation>
+    </message>
+    <message>
+        <source>Kalvix reste ouvert tant que asm.bat s&apos;exécute : fermez cette fenêtre ou cliquez sur Arrêter pour l&apos;arrêter.</source>
+        <translation>Kalvix stays open while asm.bat runs: close this window or click Stop to stop it.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::SelecteurCarte</name>
+    <message>
+        <source>7 : pas de texte (entrées en l&apos;air)</source>
+        <translation>7: no text (inputs open)</translation>
+    </message>
+    <message>
+        <source>Position du sélecteur : 4 x RB7 + 2 x RB6 + RB5 (une entrée en l&apos;air lit 1)</source>
+        <translation>Selector position: 4 x RB7 + 2 x RB6 + RB5 (an open input reads 1)</translation>
+    </message>
+    <message>
+        <source>(vide)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::TForm2</name>
+    <message>
+        <source> Schéma électrique de l&apos;OSD de type N0CALL</source>
+        <translation> Circuit diagram of the N0CALL-type OSD</translation>
+    </message>
+    <message>
+        <source>Le schéma électrique a été copié dans le presse-papier du bureau...
+
+Vous pouvez maintenant l&apos;imprimer ou l&apos;enregistrer à partir de n&apos;importe quel programme de retouche d&apos;image, comme par exemple GIMP : Applications/Graphisme/GIMP puis faire [Coller comme/Nouvelle image] dans le menu [Edition].</source>
+        <translation>The circuit diagram has been copied to the desktop&apos;s clipboard...
+
+You can now print or save it from any image editor, for example GIMP: Applications/Graphics/GIMP, then [Paste as/New Image] in the [Edit] menu.</translation>
+    </message>
+    <message>
+        <source>&amp;Copier dans le presse-papier</source>
+        <translation>&amp;Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer la fenêtre</source>
+        <translation>C&amp;lose the window</translation>
+    </message>
+    <message>
+        <source> Schéma électrique...</source>
+        <translation> Circuit diagram...</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::VisionneuseAide</name>
+    <message>
+        <source>Aide de Kalvix</source>
+        <translation>Kalvix Help</translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;aide &apos;kalvix.hlp&apos; introuvable.</source>
+        <translation>Help file &apos;kalvix.hlp&apos; not found.</translation>
+    </message>
+</context>
 </TS>
