@@ -31,12 +31,8 @@ namespace kalvix {
 
 namespace {
 
-QString TexteMessageFichierPerime() {
-    return QCoreApplication::translate(
-        "kalvix::FenetreEmulation",
-        "Kalvix.HEX ne correspond pas à la configuration en cours (Générer pour le mettre à "
-        "jour)");
-}
+// The core's words, in the program's language.
+QString TexteMessageFichierPerime() { return DepuisWindows1252(TexteHexPerime()); }
 
 }  // namespace
 

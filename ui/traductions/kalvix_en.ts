@@ -119,10 +119,6 @@ Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
 <context>
     <name>kalvix::FenetreEmulation</name>
     <message>
-        <source>Kalvix.HEX ne correspond pas à la configuration en cours (Générer pour le mettre à jour)</source>
-        <translation>Kalvix.HEX does not match the current configuration (Generate to update it)</translation>
-    </message>
-    <message>
         <source> Écran émulé de la carte</source>
         <translation> Board&apos;s emulated screen</translation>
     </message>
