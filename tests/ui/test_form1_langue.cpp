@@ -133,6 +133,12 @@ TEST_F(FenetreEnAnglais, MenuDeLaFenetreEtSesLangues) {
     EXPECT_EQ(textes, (QStringList{QStringLiteral("Desktop language"), QStringLiteral("Français"),
                                    QStringLiteral("English")}));
 
+    // The note of a choice, whole in the status bar.
+    langues->actions()[1]->trigger();
+    auto* panneau = fenetre_->findChild<PanneauCentral*>(QStringLiteral("PanneauCentral"));
+    EXPECT_EQ(panneau->Note(), QStringLiteral("The language will change at the next start."));
+    EXPECT_TRUE(panneau->toolTip().isEmpty()) << "cut: " << panneau->text().toStdString();
+
     // What the user sees: the menu open over the window, its language
     // submenu beside it.
     menu->adjustSize();
@@ -171,6 +177,7 @@ TEST(LangueFenetre, LeChoixDuMenuEstGardePourLeProchainDemarrage) {
     }
     EXPECT_EQ(stockee(), Langue::Anglais);
     EXPECT_EQ(panneau->Note(), QStringLiteral("La langue changera au prochain démarrage."));
+    EXPECT_TRUE(panneau->toolTip().isEmpty()) << "cut: " << panneau->text().toStdString();
     EXPECT_EQ(LangueProgramme(), Langue::Francais);
     EXPECT_EQ(test::Controle<QAbstractButton>(fenetre, "BoutonQuitter")->text(),
               QStringLiteral("&Quitter"));
