@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "cli/LigneCommande.h"
+#include "config/PreferenceLangue.h"
 #include "direct/DossierPrive.h"
 #include "generator/SignauxArret.h"
 #include "langue/Langue.h"
@@ -19,6 +20,7 @@
 #include "ui/commun/ArretSurSignal.h"
 #include "ui/commun/BoiteErreur.h"
 #include "ui/commun/DossierTravailQt.h"
+#include "ui/commun/MagasinUtilisateur.h"
 #include "ui/commun/TraductionsQt.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/principale/TForm1.h"
@@ -70,6 +72,16 @@ class QuitterApresAffichage : public QObject {
     bool fait_ = false;
 };
 
+// The language chosen in the window's menu at an earlier run, if any.
+void ChoisirLangueMemorisee() {
+    try {
+        const auto langue = kalvix::ChargerPreferenceLangue(*kalvix::OuvrirMagasinUtilisateur());
+        if (langue) kalvix::ChoisirLangueProgramme(*langue);
+    } catch (const std::exception&) {
+        // The window reports a store it cannot read; the desktop's language stays.
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +98,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Kalvix"));
+    // --langue wins over the language chosen in the menu, which wins over
+    // the environment's.
+    if (!ligneCommande.langueImposee) ChoisirLangueMemorisee();
     kalvix::ChargerTraductions(kalvix::LangueProgramme());
     // Started by the desktop's menu entry: the user's Kalvix folder.
     if (ligneCommande.depuisMenu) kalvix::EntrerDossierKalvix();

@@ -278,6 +278,8 @@ TEST_F(Commandes, MenuDeLaFenetreEtEcranEmuleUnique) {
         QStringLiteral("Enregistrer la configuration"),
         QStringLiteral("Enregistrer la configuration sous..."),
         QString(),
+        QStringLiteral("Langue"),
+        QString(),
         QStringLiteral("P&urger le registre et quitter"),
     };
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(attendues)));

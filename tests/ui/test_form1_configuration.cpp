@@ -367,7 +367,7 @@ TEST(Configuration, MenuAvecRaccourcis) {
     TForm1 fenetre;
     std::unique_ptr<QMenu> menu(fenetre.CreerMenuFenetre());
     const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 10);
+    ASSERT_EQ(actions.size(), 12);
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
     EXPECT_EQ(actions[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(actions[5]->text(), QStringLiteral("Configurations récentes"));

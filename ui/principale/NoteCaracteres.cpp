@@ -1,5 +1,6 @@
 #include "ui/principale/NoteCaracteres.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "preview/FiltreMessage.h"
@@ -21,18 +22,21 @@ QString NoteCaracteresEffaces(const QString& texte) {
     for (std::size_t position : PositionsEffacees(VersWindows1252(texte))) {
         if (position >= static_cast<std::size_t>(caracteres.size())) break;
         const auto c = static_cast<char32_t>(caracteres[static_cast<qsizetype>(position)]);
-        const QString nom = QString::fromUtf8("« %1 »").arg(QString::fromUcs4(&c, 1));
+        const QString nom = QCoreApplication::translate("kalvix::NoteCaracteres", "« %1 »")
+                                .arg(QString::fromUcs4(&c, 1));
         if (!noms.contains(nom)) noms.append(nom);
     }
     if (noms.isEmpty()) return QString();
     if (noms.size() == 1)
-        return QString::fromUtf8("%1 n'existe pas sur la carte : remplacé par une espace")
+        return QCoreApplication::translate("kalvix::NoteCaracteres",
+                                           "%1 n'existe pas sur la carte : remplacé par une espace")
             .arg(noms.front());
     if (noms.size() > kCaracteresNommes) {
         noms = noms.mid(0, kCaracteresNommes);
         noms.append(QString::fromUtf8("…"));
     }
-    return QString::fromUtf8("%1 n'existent pas sur la carte : remplacés par des espaces")
+    return QCoreApplication::translate("kalvix::NoteCaracteres",
+                                       "%1 n'existent pas sur la carte : remplacés par des espaces")
         .arg(noms.join(QStringLiteral(", ")));
 }
 

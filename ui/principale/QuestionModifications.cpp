@@ -1,5 +1,6 @@
 #include "ui/principale/QuestionModifications.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,23 +8,34 @@ namespace kalvix {
 
 ChoixModifications DemanderModifications(QWidget* proprietaire, const QString& courant,
                                          const QString& aOuvrir) {
-    const QString depuis = courant.isEmpty() ? QStringLiteral("La configuration a été modifiée.")
-                                             : QStringLiteral(
-                                                   "La configuration a été modifiée depuis "
-                                                   "l'ouverture ou l'enregistrement de « %1 ».")
-                                                   .arg(courant);
+    // Both names in one pass: a name holding "%2" stays as it is.
     const QString texte =
-        depuis +
-        QStringLiteral("\n\nVoulez-vous enregistrer les modifications avant d'ouvrir « %1 » ?")
-            .arg(aOuvrir);
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral(" Configuration modifiée"), texte,
-                      QMessageBox::NoButton, proprietaire);
+        courant.isEmpty()
+            ? QCoreApplication::translate(
+                  "kalvix::QuestionModifications",
+                  "La configuration a été modifiée.\n\nVoulez-vous enregistrer les "
+                  "modifications avant d'ouvrir « %1 » ?")
+                  .arg(aOuvrir)
+            : QCoreApplication::translate(
+                  "kalvix::QuestionModifications",
+                  "La configuration a été modifiée depuis l'ouverture ou l'enregistrement "
+                  "de « %1 ».\n\nVoulez-vous enregistrer les modifications avant d'ouvrir "
+                  "« %2 » ?")
+                  .arg(courant, aOuvrir);
+    QMessageBox boite(
+        QMessageBox::Warning,
+        QCoreApplication::translate("kalvix::QuestionModifications", " Configuration modifiée"),
+        texte, QMessageBox::NoButton, proprietaire);
     boite.setObjectName(QStringLiteral("QuestionModifications"));
-    QPushButton* enregistrer =
-        boite.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
-    QPushButton* abandonner =
-        boite.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
-    QPushButton* annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QPushButton* enregistrer = boite.addButton(
+        QCoreApplication::translate("kalvix::QuestionModifications", "&Enregistrer"),
+        QMessageBox::AcceptRole);
+    QPushButton* abandonner = boite.addButton(
+        QCoreApplication::translate("kalvix::QuestionModifications", "&Ne pas enregistrer"),
+        QMessageBox::DestructiveRole);
+    QPushButton* annuler =
+        boite.addButton(QCoreApplication::translate("kalvix::QuestionModifications", "Annuler"),
+                        QMessageBox::RejectRole);
     boite.setDefaultButton(annuler);
     boite.setEscapeButton(annuler);
     boite.exec();

@@ -42,17 +42,6 @@ const QString kIndicatifAuteur = QStringLiteral("N0CLUB");
 constexpr int kLargeurClient = 623;
 constexpr int kHauteurClient = 418;
 
-// The eight items of the preview list, in the order of choixMessage.
-const char16_t* const kElementsListe[] = {
-    u"   <-  Afficher le texte défilant", u"   <-  Afficher le message n°1",
-    u"   <-  Afficher le message n°2",    u"   <-  Afficher le message n°3",
-    u"   <-  Afficher le message n°4",    u"   <-  Afficher le message n°5",
-    u"   <-  Afficher le message n°6",    u"   <-  Afficher : 0123456789/",
-};
-
-const QString kBulleVitesse =
-    QStringLiteral("Vitesse de défilement du message en cps (caractères par seconde)");
-
 // List rows 16 pixels high.
 class DelegueLigne16 : public QStyledItemDelegate {
   public:
@@ -111,8 +100,9 @@ QPushButton* CreerBouton(QWidget* parent, const char* nom, const QString& texte,
 }  // namespace
 
 QString TitreApplication() {
-    return QStringLiteral("Programme de paramètrage de l'incrustateur de texte de ") +
-           kIndicatifConcepteur;
+    return QCoreApplication::translate("kalvix::TForm1",
+                                       "Programme de paramètrage de l'incrustateur de texte de %1")
+        .arg(kIndicatifConcepteur);
 }
 
 TForm1::TForm1(QWidget* parent)
@@ -122,8 +112,8 @@ TForm1::TForm1(QWidget* parent)
       ouvrirAide(OuvrirAide),
       bip_(std::make_unique<BipQt>()) {
     setObjectName(QStringLiteral("TForm1"));
-    titre_ = QStringLiteral(" Configuration de l'OSD de type ") + kIndicatifConcepteur +
-             QStringLiteral(" - par ") + kIndicatifAuteur + QStringLiteral(".");
+    titre_ = tr(" Configuration de l'OSD de type %1 - par %2.")
+                 .arg(kIndicatifConcepteur, kIndicatifAuteur);
     setWindowTitle(titre_);
     setWindowIcon(IconeKalvix());
     setFixedSize(kLargeurClient, kHauteurClient);
@@ -144,6 +134,8 @@ TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::CreerControles() {
     const ParametresOsd premier;  // first-run values
+    const QString bulleVitesse =
+        tr("Vitesse de défilement du message en cps (caractères par seconde)");
     QFont policeEdit(QStringLiteral("Liberation Mono"));
     policeEdit.setPixelSize(17);
 
@@ -162,7 +154,7 @@ void TForm1::CreerControles() {
                                policeEdit);
         (*courts[i])->setText(DepuisWindows1252(premier.messages[i]));
         boitesMessages_[i + 1] = *courts[i];
-        CreerEtiquette(this, QStringLiteral("Message %1 :").arg(i + 1), placesCourts[i].x() - 76,
+        CreerEtiquette(this, tr("Message %1 :").arg(i + 1), placesCourts[i].x() - 76,
                        placesCourts[i].y() + 4, 73, 16);
     }
 
@@ -170,7 +162,7 @@ void TForm1::CreerControles() {
                                {80, 308, 537, 28}, policeEdit);
     EditMessageDef->setText(DepuisWindows1252(premier.messageDefilant));
     boitesMessages_[0] = EditMessageDef;
-    CreerEtiquette(this, QStringLiteral("M. défilant :"), 4, 312, 66, 16);
+    CreerEtiquette(this, tr("M. défilant :"), 4, 312, 66, 16);
 
     TBposHor =
         CreerCurseur(this, {"TBposHor", Qt::Horizontal, {32, 280, 369, 25}, kPlagePosHor, 5, 1});
@@ -188,34 +180,34 @@ void TForm1::CreerControles() {
     TBhauteur->setValue(premier.hauteur);
     TBvitesseDef->setValue(premier.vitesseDef);
 
-    CreerEtiquette(this, QStringLiteral("Hauteur des lettres :"), 420, 4, 118, 16);
-    CreerEtiquette(this, QStringLiteral("Vitesse de défilement (car/s) :"), 420, 46, 178, 16);
+    CreerEtiquette(this, tr("Hauteur des lettres :"), 420, 4, 118, 16);
+    CreerEtiquette(this, tr("Vitesse de défilement (car/s) :"), 420, 46, 178, 16);
 
-    BoutonQuitter =
-        CreerBouton(this, "BoutonQuitter", QStringLiteral("&Quitter"), {546, 276, 71, 25});
-    BoutonGenerer =
-        CreerBouton(this, "BoutonGenerer", QStringLiteral("&Générer les fichiers ASM et HEX"),
-                    {406, 248, 211, 25});
+    BoutonQuitter = CreerBouton(this, "BoutonQuitter", tr("&Quitter"), {546, 276, 71, 25});
+    BoutonGenerer = CreerBouton(this, "BoutonGenerer", tr("&Générer les fichiers ASM et HEX"),
+                                {406, 248, 211, 25});
 
     ComboBoxAff = new QComboBox(this);
     ComboBoxAff->setObjectName(QStringLiteral("ComboBoxAff"));
     ComboBoxAff->setGeometry(408, 220, 207, 24);
     ComboBoxAff->setEditable(false);
     ComboBoxAff->setItemDelegate(new DelegueLigne16(ComboBoxAff));
-    for (const char16_t* element : kElementsListe)
-        ComboBoxAff->addItem(QString::fromUtf16(element));
+    // The eight items, in the order of choixMessage.
+    ComboBoxAff->addItem(tr("   <-  Afficher le texte défilant"));
+    for (std::size_t i = 1; i <= kNombreMessagesCourts; ++i)
+        ComboBoxAff->addItem(tr("   <-  Afficher le message n°%1").arg(i));
+    ComboBoxAff->addItem(tr("   <-  Afficher : 0123456789/"));
 
-    BoutonSchema = CreerBouton(this, "BoutonSchema", QStringLiteral("&Schéma électrique"),
-                               {406, 276, 139, 25});
+    BoutonSchema = CreerBouton(this, "BoutonSchema", tr("&Schéma électrique"), {406, 276, 139, 25});
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Paramètres : "), this);
+    GroupBox1 = new QGroupBox(tr(" Paramètres : "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(408, 88, 209, 98);
-    CreerEtiquette(GroupBox1, QStringLiteral("Position Verticale : "), 16, 20, 113, 16);
-    CreerEtiquette(GroupBox1, QStringLiteral("Position horizontale : "), 16, 38, 125, 16);
-    CreerEtiquette(GroupBox1, QStringLiteral("Hauteur des lettres : "), 16, 56, 121, 16);
-    CreerEtiquette(GroupBox1, QStringLiteral("Vitesse défilement :"), 16, 74, 116, 16)
-        ->setToolTip(kBulleVitesse);
+    CreerEtiquette(GroupBox1, tr("Position Verticale : "), 16, 20, 113, 16);
+    CreerEtiquette(GroupBox1, tr("Position horizontale : "), 16, 38, 125, 16);
+    CreerEtiquette(GroupBox1, tr("Hauteur des lettres : "), 16, 56, 121, 16);
+    CreerEtiquette(GroupBox1, tr("Vitesse défilement :"), 16, 74, 116, 16)
+        ->setToolTip(bulleVitesse);
 
     BoutonAide = CreerBouton(this, "BoutonAide", QStringLiteral("?"), {6, 280, 22, 25});
 
@@ -227,11 +219,10 @@ void TForm1::CreerControles() {
     LPH->setObjectName(QStringLiteral("LPH"));
     LHL->setObjectName(QStringLiteral("LHL"));
     LVD->setObjectName(QStringLiteral("LVD"));
-    LVD->setToolTip(kBulleVitesse);
+    LVD->setToolTip(bulleVitesse);
 
-    BoutonInitParams =
-        CreerBouton(this, "BoutonInitParams", QStringLiteral("&Utiliser les paramètres par défaut"),
-                    {406, 191, 211, 25});
+    BoutonInitParams = CreerBouton(this, "BoutonInitParams",
+                                   tr("&Utiliser les paramètres par défaut"), {406, 191, 211, 25});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -268,9 +259,9 @@ void TForm1::CreerBarreEtat() {
         int largeur;
         QString texte;
     } panneaux[] = {
-        {145, QStringLiteral("(c) l'équipe Kalvix")},
-        {308, QStringLiteral("Programme de paramètrage de l'OSD de ") + kIndicatifConcepteur},
-        {90, QStringLiteral("Version 1.0 - janvier 2005")},
+        {145, tr("(c) l'équipe Kalvix")},
+        {308, tr("Programme de paramètrage de l'OSD de %1").arg(kIndicatifConcepteur)},
+        {90, tr("Version 1.0 - janvier 2005")},
     };
     // As in any status bar with fixed panels, the last one reaches the right edge.
     int x = 0;
@@ -411,18 +402,17 @@ void TForm1::AfficherErreur(const QString& texte) {
 }
 
 bool TForm1::ProposerQuitterSansEnregistrer(std::string_view erreur) {
-    const QString texte = DepuisWindows1252(erreur) +
-                          QStringLiteral(
-                              "\n\nLe dossier des param\u00E8tres est inutilisable : ils ne "
-                              "pourront pas \u00EAtre enregistr\u00E9s tant qu'il le restera. "
-                              "Vous pouvez rester dans le programme (et r\u00E9parer le dossier "
-                              "avant de fermer \u00E0 nouveau) ou quitter sans enregistrer les "
-                              "param\u00E8tres.");
+    const QString texte =
+        tr("%1\n\nLe dossier des paramètres est inutilisable : ils ne pourront pas être "
+           "enregistrés tant qu'il le restera. Vous pouvez rester dans le programme (et "
+           "réparer le dossier avant de fermer à nouveau) ou quitter sans enregistrer les "
+           "paramètres.")
+            .arg(DepuisWindows1252(erreur));
     QMessageBox boite(QMessageBox::Critical, TitreApplication(), texte, QMessageBox::NoButton,
                       this);
-    QPushButton* rester = boite.addButton(QStringLiteral("&Rester"), QMessageBox::RejectRole);
+    QPushButton* rester = boite.addButton(tr("&Rester"), QMessageBox::RejectRole);
     QPushButton* quitter =
-        boite.addButton(QStringLiteral("&Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+        boite.addButton(tr("&Quitter sans enregistrer"), QMessageBox::DestructiveRole);
     boite.setDefaultButton(rester);
     boite.setEscapeButton(rester);
     PreparerBoiteErreur(boite);

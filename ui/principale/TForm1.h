@@ -16,6 +16,7 @@
 #include "config/Bip.h"
 #include "config/ConfigurationCourante.h"
 #include "config/ParametresOsd.h"
+#include "langue/Langue.h"
 #include "preview/Apercu.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/police/FenetrePolice.h"
@@ -77,9 +78,14 @@ class TForm1 : public QWidget {
     void CommandePoliceCarte();
     void FixerPolice(const Police& police);
     // The window's own menu (right click where no control has a menu of its
-    // own): the emulated screen, the font, the configuration files and the
-    // purge command.
+    // own): the emulated screen, the font, the language, the configuration
+    // files and the purge command.
     QMenu* CreerMenuFenetre();
+    // The language of the next start (nothing: the desktop's), kept at once
+    // in the settings store; a note says when it takes effect. A store that
+    // cannot be written is reported and the choice stays as it was.
+    void ChoisirLangue(std::optional<Langue> langue);
+    std::optional<Langue> LangueChoisie() const { return langueChoisie_; }
 
     // Configuration files (*.kalvix): the commands ask for a file, then
     // open or save it. Opening applies the file as the start-up applies the
@@ -236,6 +242,8 @@ class TForm1 : public QWidget {
     // The board's font: no control holds it, the font window edits it.
     Police police_ = PoliceIntegree();
     QPointer<FenetrePolice> fenetrePolice_;
+    // The language chosen in the menu, as the store holds it.
+    std::optional<Langue> langueChoisie_;
 };
 
 }  // namespace kalvix

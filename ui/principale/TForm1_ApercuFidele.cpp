@@ -20,7 +20,7 @@ void TForm1::PreparerCarteApercu() {
     connect(this, &TForm1::parametresModifies, carteApercu_,
             [this] { carteApercu_->Suivre(Parametres()); });
 
-    actionApercuFidele_ = new QAction(QStringLiteral("Aperçu fidèle (image de la carte)"), this);
+    actionApercuFidele_ = new QAction(tr("Aperçu fidèle (image de la carte)"), this);
     actionApercuFidele_->setObjectName(QStringLiteral("ActionApercuFidele"));
     actionApercuFidele_->setCheckable(true);
     actionApercuFidele_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));

@@ -14,6 +14,7 @@
 #include "ui/console/InterpreteurAssemblage.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/emulation/PlaceEcranEmule.h"
+#include "ui/principale/MenuLangue.h"
 #include "ui/principale/TForm1.h"
 #include "ui/schema/TForm2.h"
 
@@ -48,13 +49,13 @@ void TForm1::BoutonAideClick() {
 }
 
 void TForm1::BoutonInitParamsClick() {
-    QMessageBox boite(QMessageBox::Question, QStringLiteral(" Initialisation des paramètres : "),
-                      QStringLiteral("Voici les valeurs par défaut des paramètres :\n\n"
-                                     "- Position verticale = 12\n"
-                                     "- Position horizontale = 10\n"
-                                     "- Hauteur des lettres = taille 2\n"
-                                     "- Vitesse de défilement = 2 car/s\n\n"
-                                     "Souhaitez-vous appliquer ces valeurs ?"),
+    QMessageBox boite(QMessageBox::Question, tr(" Initialisation des paramètres : "),
+                      tr("Voici les valeurs par défaut des paramètres :\n\n"
+                         "- Position verticale = 12\n"
+                         "- Position horizontale = 10\n"
+                         "- Hauteur des lettres = taille 2\n"
+                         "- Vitesse de défilement = 2 car/s\n\n"
+                         "Souhaitez-vous appliquer ces valeurs ?"),
                       QMessageBox::Yes | QMessageBox::No, this);
     if (boite.exec() != QMessageBox::Yes) return;
     const std::pair<QSlider*, int32_t> valeurs[] = {{TBposVert, kPosVertDefaut},
@@ -71,15 +72,14 @@ void TForm1::BoutonInitParamsClick() {
 
 void TForm1::CommandePurger() {
     QMessageBox boite(
-        QMessageBox::Warning, QStringLiteral(" Purger le registre et quitter..."),
-        QStringLiteral(
-            "Clef  [HKEY_CURRENT_USER\\Software\\Tevrane\\Kalvix]\n\n"
-            "Le programme sauvegarde ses paramètres dans la base de registre de Windows ; si vous "
-            "décidez de ne plus l'utiliser, cette option vous permet de le quitter en retirant "
-            "toutes les informations qui ont été placées dans la base. En cas d'utilisation "
-            "ultérieure, le programme utilisera simplement ses paramètres par défaut, comme lors "
-            "du premier lancement.\n\n"
-            "Voulez-vous quitter le programme en purgeant la base de registre ?"),
+        QMessageBox::Warning, tr(" Purger le registre et quitter..."),
+        tr("Clef  [HKEY_CURRENT_USER\\Software\\Tevrane\\Kalvix]\n\n"
+           "Le programme sauvegarde ses paramètres dans la base de registre de Windows ; si vous "
+           "décidez de ne plus l'utiliser, cette option vous permet de le quitter en retirant "
+           "toutes les informations qui ont été placées dans la base. En cas d'utilisation "
+           "ultérieure, le programme utilisera simplement ses paramètres par défaut, comme lors "
+           "du premier lancement.\n\n"
+           "Voulez-vous quitter le programme en purgeant la base de registre ?"),
         QMessageBox::Ok | QMessageBox::Cancel, this);
     if (boite.exec() != QMessageBox::Ok) return;
     sauvegarderParametres_ = false;
@@ -101,7 +101,7 @@ void TForm1::CommandeEcranEmule() {
 }
 
 void TForm1::CreerActionEcranEmule() {
-    actionEcranEmule_ = new QAction(QStringLiteral("Écran émulé de la carte..."), this);
+    actionEcranEmule_ = new QAction(tr("Écran émulé de la carte..."), this);
     actionEcranEmule_->setObjectName(QStringLiteral("ActionEcranEmule"));
     actionEcranEmule_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     actionEcranEmule_->setShortcutContext(Qt::WindowShortcut);
@@ -115,7 +115,7 @@ QMenu* TForm1::CreerMenuFenetre() {
     menu->setObjectName(QStringLiteral("MenuFenetre"));
     menu->addAction(actionEcranEmule_);
     menu->addAction(actionApercuFidele_);
-    menu->addAction(QStringLiteral("Police de la carte (jeu de caractères)..."), this,
+    menu->addAction(tr("Police de la carte (jeu de caractères)..."), this,
                     [this] { Proteger(&TForm1::CommandePoliceCarte); });
     menu->addSeparator();
     menu->addAction(actionOuvrirConfiguration_);
@@ -123,7 +123,10 @@ QMenu* TForm1::CreerMenuFenetre() {
     menu->addAction(actionEnregistrerCourante_);
     menu->addAction(actionEnregistrerConfiguration_);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("P&urger le registre et quitter"), this,
+    menu->addMenu(new MenuLangue(
+        langueChoisie_, [this](std::optional<Langue> langue) { ChoisirLangue(langue); }, menu));
+    menu->addSeparator();
+    menu->addAction(tr("P&urger le registre et quitter"), this,
                     [this] { Proteger(&TForm1::CommandePurger); });
     return menu;
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -30,7 +31,9 @@ namespace kalvix {
 
 namespace {
 
-const QString kFiltreConfigurations = QStringLiteral("Configurations Kalvix (*.kalvix)");
+QString FiltreConfigurations() {
+    return QCoreApplication::translate("kalvix::TForm1", "Configurations Kalvix (*.kalvix)");
+}
 
 std::filesystem::path CheminFichier(const QString& nom) {
     return std::filesystem::path(QFile::encodeName(nom).toStdString());
@@ -50,20 +53,19 @@ std::filesystem::path Absolu(const std::filesystem::path& fichier) {
 
 void TForm1::CreerActionsConfiguration() {
     // Kept by the window, so that their shortcuts work without the menu.
-    actionOuvrirConfiguration_ = new QAction(QStringLiteral("Ouvrir une configuration..."), this);
+    actionOuvrirConfiguration_ = new QAction(tr("Ouvrir une configuration..."), this);
     actionOuvrirConfiguration_->setObjectName(QStringLiteral("ActionOuvrirConfiguration"));
     actionOuvrirConfiguration_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(actionOuvrirConfiguration_, &QAction::triggered, this,
             [this] { Proteger(&TForm1::CommandeOuvrirConfiguration); });
 
-    actionEnregistrerCourante_ = new QAction(QStringLiteral("Enregistrer la configuration"), this);
+    actionEnregistrerCourante_ = new QAction(tr("Enregistrer la configuration"), this);
     actionEnregistrerCourante_->setObjectName(QStringLiteral("ActionEnregistrerCourante"));
     actionEnregistrerCourante_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(actionEnregistrerCourante_, &QAction::triggered, this,
             [this] { Proteger(&TForm1::CommandeEnregistrerConfigurationCourante); });
 
-    actionEnregistrerConfiguration_ =
-        new QAction(QStringLiteral("Enregistrer la configuration sous..."), this);
+    actionEnregistrerConfiguration_ = new QAction(tr("Enregistrer la configuration sous..."), this);
     actionEnregistrerConfiguration_->setObjectName(
         QStringLiteral("ActionEnregistrerConfiguration"));
     actionEnregistrerConfiguration_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -89,7 +91,7 @@ void TForm1::MettreAJourTitre() {
 }
 
 void TForm1::RemplirMenuRecentes(QMenu* menu) {
-    QMenu* recentes = menu->addMenu(QStringLiteral("Configurations récentes"));
+    QMenu* recentes = menu->addMenu(tr("Configurations récentes"));
     recentes->setObjectName(QStringLiteral("MenuRecentes"));
     int numero = 0;
     for (const std::filesystem::path& fichier : courante_.Recentes()) {
@@ -107,8 +109,8 @@ void TForm1::RemplirMenuRecentes(QMenu* menu) {
 
 void TForm1::CommandeOuvrirConfiguration() {
     const DossierPourDialogue dossier(dossierConfigurations_);
-    QFileDialog dialogue(this, QStringLiteral("Ouvrir une configuration"), dossier.Nom(),
-                         kFiltreConfigurations);
+    QFileDialog dialogue(this, tr("Ouvrir une configuration"), dossier.Nom(),
+                         FiltreConfigurations());
     dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
@@ -130,8 +132,8 @@ void TForm1::CommandeEnregistrerConfigurationCourante() {
 
 bool TForm1::DemanderNomEtEnregistrer() {
     const DossierPourDialogue dossier(dossierConfigurations_);
-    QFileDialog dialogue(this, QStringLiteral("Enregistrer la configuration sous"), dossier.Nom(),
-                         kFiltreConfigurations);
+    QFileDialog dialogue(this, tr("Enregistrer la configuration sous"), dossier.Nom(),
+                         FiltreConfigurations());
     dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
@@ -173,8 +175,8 @@ bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {
     try {
         parametres = LireConfiguration(fichier, parametres, ecran.width(), ecran.height());
     } catch (const std::exception& erreur) {
-        AfficherErreur(QStringLiteral("Configuration non ouverte ; rien n'a changé.\n\n") +
-                       DepuisWindows1252(erreur.what()));
+        AfficherErreur(tr("Configuration non ouverte ; rien n'a changé.\n\n%1")
+                           .arg(DepuisWindows1252(erreur.what())));
         return false;
     }
     // As at start-up: each text through its box's change path (filtered like
@@ -190,8 +192,8 @@ bool TForm1::EnregistrerConfiguration(const std::filesystem::path& fichier) {
     try {
         ::kalvix::EnregistrerConfiguration(*EcrivainUtilisateur(), fichier, Parametres());
     } catch (const std::exception& erreur) {
-        AfficherErreur(QStringLiteral("Configuration non enregistrée.\n\n") +
-                       DepuisWindows1252(erreur.what()));
+        AfficherErreur(
+            tr("Configuration non enregistrée.\n\n%1").arg(DepuisWindows1252(erreur.what())));
         return false;
     }
     courante_.Ouverte(Absolu(fichier), Parametres());

@@ -1,0 +1,47 @@
+#include "config/PreferenceLangue.h"
+
+#include <string>
+
+#include "config/StockageParametres.h"
+
+namespace kalvix {
+
+namespace {
+
+// The names the store holds, those of --langue.
+constexpr const char* kFrancais = "fr";
+constexpr const char* kAnglais = "en";
+
+}  // namespace
+
+std::optional<Langue> ChargerPreferenceLangue(MagasinCles& magasin) {
+    if (!magasin.OuvrirCle(kCleKalvix, false)) return std::nullopt;
+    std::optional<Langue> langue;
+    if (magasin.Genre(kValeurLangue) == GenreValeur::Chaine) {
+        const std::string nom = magasin.LireChaine(kValeurLangue);
+        if (nom == kFrancais) langue = Langue::Francais;
+        if (nom == kAnglais) langue = Langue::Anglais;
+    }
+    magasin.FermerCle(false);
+    return langue;
+}
+
+void SauverPreferenceLangue(MagasinCles& magasin, std::optional<Langue> langue) {
+    if (!magasin.OuvrirCle(kCleKalvix, true))
+        throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
+                            "' : ouverture ou cr\xE9"
+                            "ation impossible");
+    try {
+        // An integer of that name (a hand edit) gives way to the string.
+        if (!langue || magasin.Genre(kValeurLangue) == GenreValeur::Entier)
+            magasin.SupprimerValeur(kValeurLangue);
+        if (langue)
+            magasin.EcrireChaine(kValeurLangue, *langue == Langue::Anglais ? kAnglais : kFrancais);
+        magasin.FermerCle(true);
+    } catch (...) {
+        magasin.FermerCle(false);
+        throw;
+    }
+}
+
+}  // namespace kalvix
