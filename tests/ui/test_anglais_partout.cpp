@@ -35,6 +35,7 @@
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
 #include "ui/commun/TraductionsQt.h"
+#include "ui/principale/PanneauCentral.h"
 #include "ui/principale/TForm1.h"
 
 namespace kalvix {
@@ -179,8 +180,13 @@ class Releve {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             Texte(nom + QStringLiteral(" placeholder"), e->placeholderText());
         if (auto* c = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < c->count(); ++i)
-                Texte(nom + QStringLiteral(" item"), c->itemText(i));
+            for (int i = 0; i < c->count(); ++i) {
+                // "3: ANTENNE 2": the number is the program's, the message
+                // the user's.
+                static const QRegularExpression message(QStringLiteral("^(\\d+ ?: ).*$"));
+                Texte(nom + QStringLiteral(" item"),
+                      QString(c->itemText(i)).replace(message, QStringLiteral("\\1")));
+            }
         if (auto* t = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < t->count(); ++i) Texte(nom + QStringLiteral(" tab"), t->tabText(i));
         if (auto* m = qobject_cast<QMenu*>(w)) Menu(nom, m);
@@ -273,7 +279,7 @@ TEST_F(AnglaisPartout, LesFenetresEtLeursMenus) {
         // The schematic window is modal.
         SondeModales sonde(releve);
         fenetre.BoutonSchemaClick();
-        EXPECT_TRUE(sonde.lues.contains(QStringLiteral("kalvix::TForm2")))
+        EXPECT_TRUE(!sonde.lues.filter(QStringLiteral("kalvix::TForm2")).isEmpty())
             << sonde.lues.join(u' ').toStdString();
     }
     EXPECT_GT(releve.Vus(), 100);
@@ -312,6 +318,32 @@ TEST_F(AnglaisPartout, LaConsoleEtLesBoites) {
     EXPECT_TRUE(releve.Fautes().isEmpty()) << "French left (modal windows read: "
                                            << sonde.lues.join(QStringLiteral(", ")).toStdString()
                                            << "):\n  " << releve.Fautes().toStdString();
+}
+
+// What the window says of the user's texts: the note for a character the
+// board cannot show, the warnings of a text out of the picture (the core's
+// words, in the panel and the preview's tooltip).
+TEST_F(AnglaisPartout, LaNoteEtLesAvertissements) {
+    TForm1& fenetre = Fenetre();
+    auto* panneau = fenetre.findChild<PanneauCentral*>();
+    ASSERT_NE(panneau, nullptr);
+    auto* message1 = fenetre.findChild<QLineEdit*>(QStringLiteral("EditMessage1"));
+    message1->clear();
+    message1->setFocus();
+    test::Taper(message1, QString::fromUtf8("✓"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panneau->Note().isEmpty(); }, 10000));
+    Releve releve;
+    releve.Texte(QStringLiteral("note"), panneau->Note());
+
+    fenetre.findChild<QLineEdit*>(QStringLiteral("EditMessage3"))
+        ->setText(QStringLiteral("ABCDEFGHIJK"));
+    fenetre.findChild<QSlider*>(QStringLiteral("TBposHor"))->setValue(26);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panneau->Avertissement().isEmpty(); }, 20000));
+    releve.Texte(QStringLiteral("warning"), panneau->Avertissement());
+    LireFenetres(releve);
+    EXPECT_TRUE(panneau->Avertissement().contains(QStringLiteral("goes past the right")))
+        << panneau->Avertissement().toStdString();
+    EXPECT_TRUE(releve.Fautes().isEmpty()) << "French left:\n  " << releve.Fautes().toStdString();
 }
 
 // The window's Générer writes the same source for the board in both
