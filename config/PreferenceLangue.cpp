@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/StockageParametres.h"
+#include "langue/Catalogue.h"
 
 namespace kalvix {
 
@@ -28,9 +29,8 @@ std::optional<Langue> ChargerPreferenceLangue(MagasinCles& magasin) {
 
 void SauverPreferenceLangue(MagasinCles& magasin, std::optional<Langue> langue) {
     if (!magasin.OuvrirCle(kCleKalvix, true))
-        throw ErreurMagasin(std::string("Cl\xE9 '") + kCleKalvix +
-                            "' : ouverture ou cr\xE9"
-                            "ation impossible");
+        throw ErreurMagasin(
+            Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
     try {
         // An integer of that name (a hand edit) gives way to the string.
         if (!langue || magasin.Genre(kValeurLangue) == GenreValeur::Entier)
