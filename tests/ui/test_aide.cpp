@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QWidget>
 #include <filesystem>
@@ -70,6 +72,31 @@ TEST(Aide, OuvreLeSommaireDuFichierDuDossierDeTravailUneFenetreParProprietaire) 
     OuvrirAide(&autreProprietaire);
     EXPECT_NE(VisionneuseDe(autreProprietaire), nullptr);
     EXPECT_NE(VisionneuseDe(autreProprietaire), visionneuse);
+}
+
+// F1 in the font window and in the emulated screen: the help at their
+// section, its title at the top of the page.
+TEST(Aide, UneFenetreOuvreLAideASaSection) {
+    DossierDeTravail travail;
+    ASSERT_TRUE(QFile::copy(kAideDuDepot, travail / "kalvix.hlp"));
+    const struct {
+        const char* ancre;
+        QString titre;
+    } cas[] = {{"police", QStringLiteral("La police de la carte (jeu de caractères)")},
+               {"ecran-emule", QStringLiteral("L'écran émulé : voir ce que la carte affichera")}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ancre);
+        QWidget fenetre;
+        FixerSectionAide(&fenetre, c.ancre);
+        OuvrirAide(&fenetre);
+        VisionneuseAide* visionneuse = VisionneuseDe(fenetre);
+        ASSERT_NE(visionneuse, nullptr);
+        NavigateurAide* navigateur = visionneuse->navigateur();
+        ASSERT_GT(navigateur->verticalScrollBar()->value(), 0);
+        // The first line on show is the section's title.
+        const QTextCursor haut = navigateur->cursorForPosition(QPoint(4, 4));
+        EXPECT_EQ(haut.block().text(), c.titre);
+    }
 }
 
 TEST(Aide, DitQueLeFichierEstIntrouvable) {

@@ -30,6 +30,9 @@ VisionneuseAide* VisionneuseDe(QWidget* proprietaire) {
     return existante != nullptr ? existante : new VisionneuseAide(proprietaire);
 }
 
+// Where a window keeps the help section it opens at.
+constexpr const char* kProprieteSection = "kalvixSectionAide";
+
 }  // namespace
 
 std::filesystem::path CheminFichierAide() {
@@ -56,10 +59,18 @@ std::filesystem::path CheminFichierAide() {
     return {};
 }
 
+void FixerSectionAide(QWidget* fenetre, const char* ancre) {
+    fenetre->setProperty(kProprieteSection, QString::fromLatin1(ancre));
+}
+
 void OuvrirAide(QWidget* proprietaire) {
     VisionneuseAide* visionneuse = VisionneuseDe(proprietaire);
+    const QString section =
+        proprietaire != nullptr ? proprietaire->property(kProprieteSection).toString() : QString();
     visionneuse->AfficherSommaire(CheminFichierAide());
     visionneuse->show();
+    // Once shown, so that the page is laid out at the viewer's width.
+    if (!section.isEmpty()) visionneuse->AfficherSection(section);
     visionneuse->raise();
     visionneuse->activateWindow();
 }

@@ -32,4 +32,9 @@ void VisionneuseAide::AfficherSommaire(const std::filesystem::path& chemin) {
     navigateur_->moveCursor(QTextCursor::Start);
 }
 
+void VisionneuseAide::AfficherSection(const QString& ancre) {
+    if (navigateur_->source().isEmpty()) return;  // the file is missing
+    navigateur_->scrollToAnchor(ancre);
+}
+
 }  // namespace kalvix

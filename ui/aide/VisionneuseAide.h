@@ -18,6 +18,8 @@ class VisionneuseAide : public QDialog {
     // Shows the file from its top, the contents page, or says that it is
     // missing when `chemin` is empty or cannot be read.
     void AfficherSommaire(const std::filesystem::path& chemin);
+    // Then brings the section `ancre` of the file shown to the top.
+    void AfficherSection(const QString& ancre);
 
     NavigateurAide* navigateur() const { return navigateur_; }
 

@@ -20,6 +20,7 @@
 #include "direct/ConcordanceHex.h"
 #include "emulation/Carte.h"
 #include "emulation/LecteurHex.h"
+#include "ui/aide/Aide.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/emulation/EcranTele.h"
 #include "ui/emulation/EmulationDirecte.h"
@@ -40,6 +41,7 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     : QWidget(parent, Qt::Window), dossier_(std::move(dossier)) {
     setWindowTitle(tr(" Écran émulé de la carte"));
     setObjectName("FenetreEmulation");
+    FixerSectionAide(this, "ecran-emule");  // F1 opens the help at this window's section
 
     ecran_ = new EcranTele(this);
     defilement_ = new QScrollArea(this);

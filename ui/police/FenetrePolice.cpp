@@ -17,6 +17,7 @@
 #include "config/EcrivainFichier.h"
 #include "config/FichierPolice.h"
 #include "police/Empaquetage.h"
+#include "ui/aide/Aide.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/police/CartePolice.h"
 #include "ui/police/GrillePolice.h"
@@ -63,6 +64,7 @@ QPushButton* Bouton(QWidget* parent, const QString& texte, const char* nom, cons
 FenetrePolice::FenetrePolice(const Police& police, QWidget* parent)
     : QWidget(parent, Qt::Window), police_(police) {
     setObjectName(QStringLiteral("FenetrePolice"));
+    FixerSectionAide(this, "police");  // F1 opens the help at this window's section
     setWindowTitle(tr("Police de la carte (jeu de caractères)"));
     CreerControles();
     CreerRaccourcis();
