@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/LigneCommande.h"
@@ -100,6 +101,59 @@ TEST(Documentation, LAideAnglaiseALesMemesSectionsQueLaFrancaise) {
     // Every link leads somewhere in its own file.
     for (const std::string& cible : Trouves(anglaise, lien, 1))
         EXPECT_TRUE(ancres.count(cible)) << cible;
+}
+
+// The window's labels whose English differs from the French, from the
+// translation file: French source and English text, without the "&" of the
+// accelerators, the blanks around them or a final colon. Only one-line texts
+// without a placeholder: those are what a page quotes.
+std::vector<std::pair<std::string, std::string>> LibellesTraduits() {
+    const std::string ts = test::LireFichier(kSource / "ui/traductions/kalvix_en.ts");
+    const auto nettoye = [](std::string texte) {
+        const std::pair<const char*, const char*> entites[] = {
+            {"&amp;", "&"}, {"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}};
+        for (const auto& [entite, caractere] : entites)
+            for (std::size_t place = 0; (place = texte.find(entite, place)) != std::string::npos;)
+                texte.replace(place, std::string(entite).size(), caractere);
+        std::erase(texte, '&');
+        const auto blanc = [](char c) { return c == ' ' || c == ':'; };
+        while (!texte.empty() && blanc(texte.back())) texte.pop_back();
+        while (!texte.empty() && blanc(texte.front())) texte.erase(0, 1);
+        return texte;
+    };
+    std::vector<std::pair<std::string, std::string>> libelles;
+    const std::regex message("<source>([^<]*)</source>\\s*<translation>([^<]*)</translation>");
+    for (auto it = std::sregex_iterator(ts.begin(), ts.end(), message);
+         it != std::sregex_iterator(); ++it) {
+        const std::string francais = nettoye((*it)[1].str());
+        const std::string anglais = nettoye((*it)[2].str());
+        if (francais != anglais && francais.size() >= 6 &&
+            francais.find_first_of("%\n") == std::string::npos)
+            libelles.emplace_back(francais, anglais);
+    }
+    return libelles;
+}
+
+// The English help and manual page name what the English window shows: a
+// French label there, left from before the window spoke English, would send
+// the reader looking for a button that is not on the screen.
+TEST(Documentation, LesPagesAnglaisesNommentLaFenetreEnAnglais) {
+    const auto libelles = LibellesTraduits();
+    // The translation file read, with the labels the pages quote.
+    const std::pair<std::string, std::string> connus[] = {
+        {"Générer les fichiers ASM et HEX", "Generate the ASM and HEX files"},
+        {"Enregistrer la configuration sous...", "Save the configuration as..."},
+        {"Fermer après un succès", "Close on success"}};
+    for (const auto& connu : connus)
+        EXPECT_NE(std::find(libelles.begin(), libelles.end(), connu), libelles.end())
+            << connu.first;
+
+    for (const char* chemin : {"assets/en/kalvix.hlp", "packaging/man/en/kalvix.1"}) {
+        const std::string texte = test::LireFichier(kSource / chemin);
+        for (const auto& [francais, anglais] : libelles)
+            EXPECT_EQ(texte.find(francais), std::string::npos)
+                << chemin << " names \"" << francais << "\" (in English: \"" << anglais << "\")";
+    }
 }
 
 // The desktop entry, the AppStream description and the file type: every
