@@ -260,7 +260,7 @@ constexpr EntreeCatalogue kEntrees[] = {
     {VisibiliteZoneTitres,
      "Le texte sort de la zone s\xFBre pour les titres (80 % de l'image) : certains "
      "t\xE9l\xE9viseurs le rogneront.",
-     "The text leaves the title-safe area (80 % of the picture): some TV sets will cut it."},
+     "The text leaves the title-safe area (80% of the picture): some TV sets will cut it."},
     {VisibiliteDebordeTrame,
      "Le texte ne tient pas dans une trame : sa fin passe sur la trame suivante, en haut de "
      "l'\xE9"
@@ -312,7 +312,7 @@ constexpr EntreeCatalogue kEntrees[] = {
      "gpasm est introuvable : installez le paquet gputils (apt install gputils) pour voir ici la "
      "configuration en cours, ou choisissez la source \xAB Kalvix.HEX du dossier \xBB.",
      "gpasm is not found: install the gputils package (apt install gputils) to see the current "
-     "configuration here, or choose the source \"Kalvix.HEX in the folder\"."},
+     "configuration here, or choose the source \"Folder's Kalvix.HEX\"."},
     {DirectEchecAssemblage,
      "L'assemblage de la configuration en cours a \xE9"
      "chou\xE9 : {1}",
@@ -346,7 +346,7 @@ constexpr EntreeCatalogue kEntrees[] = {
     {VerifDroite, "d\xE9passe \xE0 droite de l'image visible",
      "goes past the right of the visible picture"},
     {VerifZoneTitres, "sort de la zone s\xFBre des titres (80 %)",
-     "leaves the title-safe area (80 %)"},
+     "leaves the title-safe area (80%)"},
     {VerifDebordeTrame, "ne tient pas dans une trame (la carte ne le montre qu'une trame sur deux)",
      "does not fit in one field (the board shows it only every other field)"},
     {ConseilAucuneVerticale,
@@ -458,7 +458,7 @@ constexpr EntreeCatalogue kEntrees[] = {
      "--dossier (--folder), --aide (--help).\n"
      "\n"
      "A configuration file is saved from the window (right click,\n"
-     "\"Enregistrer la configuration sous...\").\n"
+     "\"Save the configuration as...\").\n"
      "\n"
      "Exit statuses:\n"
      "  0  a new Kalvix.HEX is there (--generate); the command succeeded\n"

@@ -220,7 +220,7 @@ TEST_F(VerificationMessagesEnAnglais, ChaqueMessageEtSonConseil) {
     p.posVert = 145;
     EXPECT_EQ(TexteProblemes(Verifier(p)),
               "Message 1: goes past the top of the visible picture, goes past the bottom of the "
-              "visible picture, leaves the title-safe area (80 %), does not fit in one field (the "
+              "visible picture, leaves the title-safe area (80%), does not fit in one field (the "
               "board shows it only every other field); hint: vertical position 141 at most for "
               "size 2.");
 }

@@ -86,7 +86,7 @@ TEST_F(EnAnglais, EcranEmule) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
     ASSERT_TRUE(AttendreImage(ecran));
 
-    EXPECT_EQ(ecran.windowTitle(), QStringLiteral(" Board's emulated screen"));
+    EXPECT_EQ(ecran.windowTitle(), QStringLiteral(" Emulated board screen"));
     EXPECT_EQ(Controle<QCheckBox>(ecran, "CaseZonesSures")->text(), QStringLiteral("&Safe areas"));
     auto* source = Controle<QComboBox>(ecran, "ComboBoxSource");
     EXPECT_EQ(source->itemText(0), QStringLiteral("Current configuration"));
@@ -204,7 +204,7 @@ TEST_F(EnAnglais, FenetrePolice) {
     FenetrePolice fenetre(PoliceIntegree());
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Board's font (character set)"));
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Board font (character set)"));
     EXPECT_EQ(Controle<QPushButton>(fenetre, "BoutonImporter")->text(),
               QStringLiteral("Import a font..."));
     EXPECT_TRUE(fenetre.TexteTable().startsWith(QStringLiteral("Character table: ")))
@@ -244,7 +244,7 @@ TEST_F(EnAnglais, FenetreDuSchemaEtSaBoiteDeCopie) {
     TForm2 fenetre;
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral(" Circuit diagram of the N0CALL-type OSD"));
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral(" Schematic of the N0CALL-type OSD"));
     EXPECT_EQ(fenetre.BoutonCopierSchema->text(), QStringLiteral("&Copy to the clipboard"));
     EXPECT_EQ(fenetre.BoutonFermerSchema->text(), QStringLiteral("C&lose the window"));
     // The buttons keep the window's fixed places: the English must fit them.
@@ -254,7 +254,7 @@ TEST_F(EnAnglais, FenetreDuSchemaEtSaBoiteDeCopie) {
     test::RepondeurBoites repondeur;
     fenetre.BoutonCopierSchema->click();
     ASSERT_EQ(repondeur.boites.size(), 1u);
-    EXPECT_EQ(repondeur.boites[0].legende, QStringLiteral(" Circuit diagram..."));
+    EXPECT_EQ(repondeur.boites[0].legende, QStringLiteral(" Schematic..."));
     EXPECT_TRUE(repondeur.boites[0].texte.startsWith(
         QStringLiteral("The circuit diagram has been copied to the desktop's clipboard...")));
     fenetre.close();

@@ -120,7 +120,7 @@ Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
     <name>kalvix::FenetreEmulation</name>
     <message>
         <source> Écran émulé de la carte</source>
-        <translation> Board&apos;s emulated screen</translation>
+        <translation> Emulated board screen</translation>
     </message>
     <message>
         <source>Ajustée</source>
@@ -211,7 +211,7 @@ Folder&apos;s Kalvix.HEX: the file of the last generation.</translation>
     <name>kalvix::FenetrePolice</name>
     <message>
         <source>Police de la carte (jeu de caractères)</source>
-        <translation>Board&apos;s font (character set)</translation>
+        <translation>Board font (character set)</translation>
     </message>
     <message>
         <source>Décaler le caractère d&apos;un point vers le haut (Ctrl+↑)</source>
@@ -468,7 +468,7 @@ Do you want to save the changes before opening “%2”?</translation>
     </message>
     <message>
         <source>Vitesse de défilement (car/s) :</source>
-        <translation>Scrolling speed (char/s):</translation>
+        <translation>Scrolling speed (cps):</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>
@@ -512,7 +512,7 @@ Do you want to save the changes before opening “%2”?</translation>
     </message>
     <message>
         <source>Vitesse défilement :</source>
-        <translation>Scroll speed:</translation>
+        <translation>Scrolling speed:</translation>
     </message>
     <message>
         <source>&amp;Utiliser les paramètres par défaut</source>
@@ -568,7 +568,7 @@ Souhaitez-vous appliquer ces valeurs ?</source>
 - Vertical position = 12
 - Horizontal position = 10
 - Letter height = size 2
-- Scrolling speed = 2 char/s
+- Scrolling speed = 2 cps
 
 Do you want to apply these values?</translation>
     </message>
@@ -653,7 +653,7 @@ Do you want to quit the program and purge the registry?</translation>
     <name>kalvix::TForm2</name>
     <message>
         <source> Schéma électrique de l&apos;OSD de type N0CALL</source>
-        <translation> Circuit diagram of the N0CALL-type OSD</translation>
+        <translation> Schematic of the N0CALL-type OSD</translation>
     </message>
     <message>
         <source>Le schéma électrique a été copié dans le presse-papier du bureau...
@@ -673,7 +673,7 @@ You can now print or save it from any image editor, for example GIMP: Applicatio
     </message>
     <message>
         <source> Schéma électrique...</source>
-        <translation> Circuit diagram...</translation>
+        <translation> Schematic...</translation>
     </message>
 </context>
 <context>
