@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,14 +26,14 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
-#include <QXmlStreamReader>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "langue/Langue.h"
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
-#include "ui/commun/TraductionsQt.h"
+#include "tests/ui/AnglaisTestsUi.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/TForm1.h"
 
@@ -82,20 +81,11 @@ const QSet<QString> kMotsFrancais = {
 // accelerators.
 QSet<QString> SourcesFrancaises() {
     QSet<QString> sources;
-    QFile ts(QStringLiteral(KALVIX_SOURCE_DIR "/ui/traductions/kalvix_en.ts"));
-    if (!ts.open(QIODevice::ReadOnly)) return sources;
-    QXmlStreamReader xml(&ts);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == u"source") {
-            source = xml.readElementText();
-        } else if (xml.name() == u"translation") {
-            const QString anglais = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (anglais != source && source.size() > 3) sources.insert(source.remove(u'&'));
-        }
-    }
+    QString erreur;
+    for (test::EntreeTraduction& entree : test::LireTraductions(
+             QStringLiteral(KALVIX_SOURCE_DIR "/ui/traductions/kalvix_en.ts"), erreur))
+        if (entree.traduction != entree.source && entree.source.size() > 3)
+            sources.insert(entree.source.remove(u'&'));
     return sources;
 }
 
@@ -232,16 +222,12 @@ class SondeModales {
 
 class AnglaisPartout : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ChoisirLangueProgramme(Langue::Anglais);
-        ChargerTraductions(Langue::Anglais);
-    }
+    void SetUp() override { ASSERT_TRUE(anglais_->TraductionsChargees()); }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != fenetre_.get()) w->close();
         fenetre_.reset();
-        ChoisirLangueProgramme(Langue::Francais);
-        ChargerTraductions(Langue::Francais);
+        anglais_.reset();
     }
 
     TForm1& Fenetre() {
@@ -260,6 +246,8 @@ class AnglaisPartout : public ::testing::Test {
                 releve.Fenetre(QString::fromLatin1(w->metaObject()->className()), w);
     }
 
+    // English from before the windows are built until after they are gone.
+    std::optional<test::ProgrammeEnAnglais> anglais_{std::in_place};
     test::MagasinTemporaire magasin_;
     test::DossierTemporaire dossier_;
     test::DossierCourant courant_{dossier_.Chemin()};
@@ -358,8 +346,7 @@ TEST_F(AnglaisPartout, GenererEcritLesMemesOctets) {
     fenetre_.reset();
     std::filesystem::remove(dossier_ / "Kalvix.ASM");
 
-    ChoisirLangueProgramme(Langue::Francais);
-    ChargerTraductions(Langue::Francais);
+    anglais_.reset();  // French from here on
     Fenetre().BoutonGenererClick();
     const std::string francais = test::LireFichier(dossier_ / "Kalvix.ASM");
     EXPECT_GT(francais.size(), 1000u);

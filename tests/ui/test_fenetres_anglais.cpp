@@ -20,8 +20,8 @@
 #include "police/Police.h"
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
+#include "tests/ui/AnglaisTestsUi.h"
 #include "ui/aide/VisionneuseAide.h"
-#include "ui/commun/TraductionsQt.h"
 #include "ui/console/ConsoleAssemblage.h"
 #include "ui/console/InterpreteurAssemblage.h"
 #include "ui/emulation/EcranTele.h"
@@ -38,37 +38,14 @@ using test::Controle;
 // The program in English for one test, French again afterwards.
 class EnAnglais : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ChoisirLangueProgramme(Langue::Anglais);
-        ASSERT_TRUE(ChargerTraductions(Langue::Anglais));
-    }
-    void TearDown() override {
-        ChoisirLangueProgramme(Langue::Francais);
-        ChargerTraductions(Langue::Francais);
-    }
+    void SetUp() override { ASSERT_TRUE(anglais_.TraductionsChargees()); }
 
     static void Capturer(QWidget& fenetre, const char* nom) {
         fenetre.grab().save(test::DossierCaptures() + QLatin1Char('/') + QLatin1String(nom));
     }
-};
 
-// The buttons, boxes and one-line labels of `fenetre` that are narrower than
-// their text needs, by name and text.
-QStringList TextesCoupes(QWidget& fenetre) {
-    QStringList coupes;
-    const auto verifier = [&](QWidget* w, const QString& texte) {
-        if (w->isVisibleTo(&fenetre) && !texte.isEmpty() && w->width() < w->sizeHint().width()) {
-            coupes << QStringLiteral("%1 \"%2\": %3 < %4")
-                          .arg(w->objectName(), texte)
-                          .arg(w->width())
-                          .arg(w->sizeHint().width());
-        }
-    };
-    for (auto* bouton : fenetre.findChildren<QAbstractButton*>()) verifier(bouton, bouton->text());
-    for (auto* label : fenetre.findChildren<QLabel*>())
-        if (!label->wordWrap()) verifier(label, label->text());
-    return coupes;
-}
+    test::ProgrammeEnAnglais anglais_;
+};
 
 // Waits until the newest live build asked for is on the screen.
 bool AttendreImage(FenetreEmulation& ecran) {
@@ -119,7 +96,7 @@ TEST_F(EnAnglais, EcranEmule) {
     for (const auto& nom : tele->NomsZones(tele->size())) noms << nom.nom;
     EXPECT_EQ(noms, QStringList({QStringLiteral("action 90%"), QStringLiteral("title 80%")}));
 
-    EXPECT_EQ(TextesCoupes(ecran), QStringList());
+    EXPECT_EQ(test::TextesCoupes(ecran), QStringList());
     Capturer(ecran, "ecran_emule_en.png");
 }
 
@@ -158,7 +135,7 @@ TEST_F(EnAnglais, ConsoleApresUnSuccesEtApresUnEchec) {
                      {"CaseFermerApresSucces", QStringLiteral("Close &on success")}};
     for (const auto& c : controles)
         EXPECT_EQ(Controle<QAbstractButton>(*console, c.nom)->text(), c.texte) << c.nom;
-    EXPECT_EQ(TextesCoupes(*console), QStringList());
+    EXPECT_EQ(test::TextesCoupes(*console), QStringList());
     Capturer(*console, "console_succes_en.png");
 
     console = Executer(proprietaire, dossier.Chemin(),
@@ -226,7 +203,7 @@ TEST_F(EnAnglais, FenetrePolice) {
     fenetre.Decaler(Sens::Bas);
     EXPECT_TRUE(glyphe->text().endsWith(QStringLiteral(") — modified")))
         << glyphe->text().toStdString();
-    EXPECT_EQ(TextesCoupes(fenetre), QStringList());
+    EXPECT_EQ(test::TextesCoupes(fenetre), QStringList());
     Capturer(fenetre, "police_en.png");
 
     // A failed import: the sentence, then the core's reason.
@@ -248,7 +225,7 @@ TEST_F(EnAnglais, FenetreDuSchemaEtSaBoiteDeCopie) {
     EXPECT_EQ(fenetre.BoutonCopierSchema->text(), QStringLiteral("&Copy to the clipboard"));
     EXPECT_EQ(fenetre.BoutonFermerSchema->text(), QStringLiteral("C&lose the window"));
     // The buttons keep the window's fixed places: the English must fit them.
-    EXPECT_EQ(TextesCoupes(fenetre), QStringList());
+    EXPECT_EQ(test::TextesCoupes(fenetre), QStringList());
     Capturer(fenetre, "schema_en.png");
 
     test::RepondeurBoites repondeur;

@@ -20,6 +20,7 @@
 #include "config/PreferenceLangue.h"
 #include "langue/Langue.h"
 #include "tests/ui/AideTestsUi.h"
+#include "tests/ui/AnglaisTestsUi.h"
 #include "ui/commun/TraductionsQt.h"
 #include "ui/principale/NoteCaracteres.h"
 #include "ui/principale/PanneauCentral.h"
@@ -37,62 +38,23 @@ QAction* ActionLangue(QMenu& menu, const char* nom) {
     return langue == nullptr ? nullptr : langue->findChild<QAction*>(QString::fromLatin1(nom));
 }
 
-// The width `texte` takes in `widget`'s type, accelerator marks left out.
-int Largeur(const QWidget& widget, QString texte) {
-    texte.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return widget.fontMetrics().horizontalAdvance(texte);
-}
-
-// Every text of the window that its control cannot show whole, one a line.
-QStringList TextesCoupes(QWidget& fenetre) {
-    QStringList coupes;
-    const auto signaler = [&](const QWidget& w, const QString& texte, int place) {
-        if (Largeur(w, texte) > place)
-            coupes << QStringLiteral("%1 \"%2\": %3 > %4")
-                          .arg(w.objectName(), texte)
-                          .arg(Largeur(w, texte))
-                          .arg(place);
-    };
-    for (QLabel* etiquette : fenetre.findChildren<QLabel*>()) {
-        // The status bar's middle panel sets a long text smaller, then cuts it.
-        if (auto* panneau = qobject_cast<PanneauCentral*>(etiquette)) {
-            if (!panneau->toolTip().isEmpty()) coupes << panneau->TexteAffiche();
-            continue;
-        }
-        if (!etiquette->text().isEmpty())
-            signaler(*etiquette, etiquette->text(), etiquette->contentsRect().width());
-    }
-    for (QAbstractButton* bouton : fenetre.findChildren<QAbstractButton*>())
-        signaler(*bouton, bouton->text(), bouton->width() - 8);
-    for (QGroupBox* groupe : fenetre.findChildren<QGroupBox*>())
-        signaler(*groupe, groupe->title(), groupe->width() - 16);
-    for (QComboBox* liste : fenetre.findChildren<QComboBox*>())
-        for (int i = 0; i < liste->count(); ++i)
-            signaler(*liste, liste->itemText(i), liste->width() - 24);
-    return coupes;
-}
-
 // The window built with the program speaking English, as a desktop in
 // another language or --langue en has it.
 class FenetreEnAnglais : public ::testing::Test {
   protected:
     void SetUp() override {
-        ChoisirLangueProgramme(Langue::Anglais);
-        ASSERT_TRUE(ChargerTraductions(Langue::Anglais));
+        ASSERT_TRUE(anglais_.TraductionsChargees());
         fenetre_ = std::make_unique<TForm1>();
         fenetre_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_.get()));
     }
-    void TearDown() override {
-        fenetre_.reset();
-        ChoisirLangueProgramme(Langue::Francais);
-        ChargerTraductions(Langue::Francais);
-    }
+    void TearDown() override { fenetre_.reset(); }
     template <typename T>
     T* Controle(const char* nom) {
         return test::Controle<T>(*fenetre_, nom);
     }
 
+    test::ProgrammeEnAnglais anglais_;
     test::MagasinTemporaire magasin_;
     std::unique_ptr<TForm1> fenetre_;
 };
@@ -113,8 +75,8 @@ TEST_F(FenetreEnAnglais, TextesEnAnglaisEtEntiersDansLaFenetre) {
               QStringLiteral("\u201C\u00E7\u201D, \u201C\u00F1\u201D are not on the board: "
                              "replaced by spaces"));
 
-    EXPECT_TRUE(TextesCoupes(*fenetre_).isEmpty())
-        << TextesCoupes(*fenetre_).join(u'\n').toStdString();
+    EXPECT_TRUE(test::TextesCoupes(*fenetre_).isEmpty())
+        << test::TextesCoupes(*fenetre_).join(u'\n').toStdString();
     fenetre_->grab().save(test::DossierCaptures() + QStringLiteral("/fenetre_principale_en.png"));
 }
 

@@ -11,16 +11,11 @@
 
 #include "langue/Langue.h"
 #include "tests/ui/AideTestsUi.h"
+#include "tests/ui/AnglaisTestsUi.h"
 #include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {
-
-// English from before the window is built until after it is gone.
-struct ProgrammeEnAnglais {
-    ProgrammeEnAnglais() { ChoisirLangueProgramme(Langue::Anglais); }
-    ~ProgrammeEnAnglais() { ChoisirLangueProgramme(Langue::Francais); }
-};
 
 class LegendesAnglaises : public ::testing::Test {
   protected:
@@ -31,7 +26,8 @@ class LegendesAnglaises : public ::testing::Test {
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    ProgrammeEnAnglais anglais_;
+    // English from before the window is built until after it is gone.
+    test::ProgrammeEnAnglais anglais_;
     test::MagasinTemporaire magasin_;
     TForm1 fenetre_;
 };

@@ -8,9 +8,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include "support/DossierTemporaire.h"
+#include "tests/ui/AnglaisTestsUi.h"
 
 namespace kalvix {
 namespace {
@@ -19,32 +19,19 @@ const QString kFichierTs = QStringLiteral(KALVIX_SOURCE_DIR "/ui/traductions/kal
 
 // What is wrong with the entries of a .ts: one line per faulty entry.
 QStringList EntreesFautives(const QString& fichier) {
-    QFile ts(fichier);
-    if (!ts.open(QIODevice::ReadOnly)) return {QStringLiteral("cannot read ") + fichier};
+    QString erreur;
     QStringList fautes;
-    QXmlStreamReader xml(&ts);
-    QString contexte;
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == u"name") {
-            contexte = xml.readElementText();
-        } else if (xml.name() == u"source") {
-            source = xml.readElementText();
-        } else if (xml.name() == u"translation") {
-            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString texte = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            const QString ou = contexte + QStringLiteral(": \"") + source + QStringLiteral("\"");
-            if (type == u"unfinished")
-                fautes << QStringLiteral("untranslated ") + ou;
-            else if (type == u"vanished" || type == u"obsolete")
-                fautes << QStringLiteral("no longer in the code ") + ou;
-            else if (texte.trimmed().isEmpty())
-                fautes << QStringLiteral("empty ") + ou;
-        }
+    for (const test::EntreeTraduction& entree : test::LireTraductions(fichier, erreur)) {
+        const QString ou =
+            entree.contexte + QStringLiteral(": \"") + entree.source + QStringLiteral("\"");
+        if (entree.type == u"unfinished")
+            fautes << QStringLiteral("untranslated ") + ou;
+        else if (entree.type == u"vanished" || entree.type == u"obsolete")
+            fautes << QStringLiteral("no longer in the code ") + ou;
+        else if (entree.traduction.trimmed().isEmpty())
+            fautes << QStringLiteral("empty ") + ou;
     }
-    if (xml.hasError()) fautes << QStringLiteral("unreadable XML: ") + xml.errorString();
+    if (!erreur.isEmpty()) fautes << erreur;
     return fautes;
 }
 

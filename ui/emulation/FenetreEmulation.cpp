@@ -30,13 +30,6 @@
 
 namespace kalvix {
 
-namespace {
-
-// The core's words, in the program's language.
-QString TexteMessageFichierPerime() { return DepuisWindows1252(TexteHexPerime()); }
-
-}  // namespace
-
 FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* parent)
     : QWidget(parent, Qt::Window), dossier_(std::move(dossier)) {
     setWindowTitle(tr(" Écran émulé de la carte"));
@@ -191,7 +184,7 @@ void FenetreEmulation::ComparerFichier() {
         AssembleurInterne assembleur;
         if (ComparerAConfiguration(*programmeFichier_, parametres_, assembleur) ==
             Concordance::Differente)
-            message = TexteMessageFichierPerime();
+            message = DepuisWindows1252(TexteHexPerime());
     }
     zoneAvertissements_->FixerMessageFichier(message);
 }
