@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "config/ChampsParametres.h"
+
 namespace kalvix {
-
-namespace {
-
-ParametresOsd SansOrigine(ParametresOsd parametres) {
-    parametres.xOrigine = 0;
-    parametres.yOrigine = 0;
-    return parametres;
-}
-
-}  // namespace
 
 void ConfigurationCourante::Depart(const ParametresOsd& parametres) {
     reference_ = SansOrigine(parametres);
