@@ -41,11 +41,8 @@ CommandeKalvix Erreur(std::string texte) {
 // The configuration as opening it in the window gives it: first-run values
 // for what the file does not hold, texts filtered as typing filters them.
 ParametresOsd LireParametres(const std::filesystem::path& fichier) {
-    ParametresOsd parametres =
-        LireConfiguration(fichier, ParametresOsd{}, kEcranSansLimite, kEcranSansLimite);
-    parametres.messageDefilant = FiltrerMessage(parametres.messageDefilant);
-    for (std::string& message : parametres.messages) message = FiltrerMessage(message);
-    return parametres;
+    return AvecMessagesFiltres(
+        LireConfiguration(fichier, ParametresOsd{}, kEcranSansLimite, kEcranSansLimite));
 }
 
 // Writes `texte` to standard output, which may be closed or full: the exit

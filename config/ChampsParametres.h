@@ -24,6 +24,10 @@ inline constexpr Champs kChampPolice = 1u << 12;
 inline constexpr Champs kChampsPositions = kChampPosVert | kChampPosHor;
 inline constexpr Champs kChampsMessages = 0x7Fu << 5;
 inline constexpr Champs kTousChamps = 0x1FFFu;
+// Not a field: the whole configuration was put in anew (a file opened, the
+// start): views start afresh (the scroll from its start, each message box
+// showing the beginning of its text).
+inline constexpr Champs kConfigurationRemplacee = 1u << 31;
 
 // The field of message `indice`: 0 the scrolling one, 1..6 the short ones.
 constexpr Champs ChampMessage(std::size_t indice) { return kChampMessageDefilant << indice; }

@@ -50,6 +50,12 @@ std::vector<std::size_t> PositionsEffacees(std::string_view texte) {
     return positions;
 }
 
+ParametresOsd AvecMessagesFiltres(ParametresOsd parametres) {
+    parametres.messageDefilant = FiltrerMessage(parametres.messageDefilant);
+    for (std::string& message : parametres.messages) message = FiltrerMessage(message);
+    return parametres;
+}
+
 void EditMessageChange(ZoneEdition* sender, const std::array<ZoneEdition*, 7>& boites,
                        int choixMessage, const std::function<void()>& redessiner) {
     std::size_t numero = 0;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ParametresOsd.h"
+
 namespace kalvix {
 
 // Image of one Windows-1252 character in the displayable set.
@@ -14,6 +16,9 @@ char FiltrerCaractere(char c);
 
 // Same length as `texte`, each character replaced by its image.
 std::string FiltrerMessage(std::string_view texte);
+
+// `parametres` with its seven messages filtered, as typing them would give.
+ParametresOsd AvecMessagesFiltres(ParametresOsd parametres);
 
 // Where the board has no glyph for a character: the positions in `texte` of
 // the characters other than the blank that the filter turns into blanks.

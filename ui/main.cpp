@@ -23,6 +23,7 @@
 #include "ui/commun/MagasinUtilisateur.h"
 #include "ui/commun/TraductionsQt.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/TForm1.h"
 
 namespace {
@@ -46,7 +47,7 @@ class QuitterApresAffichage : public QObject {
             fait_ = true;
             std::printf("premier affichage: %.3f ms\n", double(chrono_.nsecsElapsed()) / 1e6);
             std::printf("aide: %s\n", kalvix::CheminFichierAide().c_str());
-            std::printf("configuration: %s\n", fenetre_.Courante().Fichier().c_str());
+            std::printf("configuration: %s\n", fenetre_.Document().Fichier().c_str());
             const QRect cadre = fenetre_.frameGeometry();
             const QSize ecran = fenetre_.screen()->geometry().size();
             std::printf("fenetre: %d %d %d %d\n", cadre.x(), cadre.y(), cadre.width(),

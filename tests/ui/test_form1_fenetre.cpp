@@ -30,7 +30,15 @@ struct PlaceAttendue {
 TEST(FenetrePrincipale, PremierLancementPlaceChaqueControleAvecSonTexte) {
     test::MagasinTemporaire magasin;
     TForm1 fenetre;
-    EXPECT_EQ(fenetre.size(), QSize(623, 418));
+    // The specified area keeps its size under the menu bar, which the window
+    // grows by.
+    auto* barre = fenetre.findChild<QWidget*>(QStringLiteral("BarreMenus"));
+    auto* zone = fenetre.findChild<QWidget*>(QStringLiteral("ZoneClient"));
+    ASSERT_NE(barre, nullptr);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_GT(barre->height(), 10);
+    EXPECT_EQ(zone->geometry(), QRect(0, barre->height(), 623, 418));
+    EXPECT_EQ(fenetre.size(), QSize(623, 418 + barre->height()));
     EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
     EXPECT_EQ(fenetre.windowTitle(),
               QStringLiteral(" Configuration de l'OSD de type N0CALL - par N0CLUB."));
@@ -104,7 +112,8 @@ TEST(FenetrePrincipale, EtiquettesBullesPolicesEtListeALeurPlace) {
         }
         return nullptr;
     };
-    // Places in their parent: the window, or the group frame.
+    // Places in their parent: the window's area under the menu bar, or the group frame.
+    auto* zone = fenetre.findChild<QWidget*>(QStringLiteral("ZoneClient"));
     const struct {
         const char16_t* texte;
         QRect place;
@@ -129,7 +138,7 @@ TEST(FenetrePrincipale, EtiquettesBullesPolicesEtListeALeurPlace) {
         QLabel* l = etiquette(texte);
         ASSERT_NE(l, nullptr) << texte.toStdString();
         EXPECT_EQ(l->geometry(), e.place) << texte.toStdString();
-        EXPECT_EQ(l->parentWidget(), e.dansGroupe ? static_cast<QWidget*>(groupe) : &fenetre)
+        EXPECT_EQ(l->parentWidget(), e.dansGroupe ? static_cast<QWidget*>(groupe) : zone)
             << texte.toStdString();
     }
     for (const char* nom : {"LPV", "LPH", "LHL", "LVD"}) {

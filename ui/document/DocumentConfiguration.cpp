@@ -114,10 +114,9 @@ void DocumentConfiguration::Remplacer(const ParametresOsd& parametres,
     historique_.clear();
     fichier_ = fichier;
     reference_ = SansOrigine(reference);
-    Appliquer(SansOrigine(parametres));
+    Appliquer(SansOrigine(parametres), kConfigurationRemplacee);
     historique_.setClean();
     emit etatFichierChange();
-    emit remplace();
 }
 
 void DocumentConfiguration::Enregistree(const std::filesystem::path& fichier) {
@@ -132,8 +131,8 @@ bool DocumentConfiguration::Contient(const ParametresOsd& parametres) const {
     return SansOrigine(parametres) == parametres_;
 }
 
-void DocumentConfiguration::Appliquer(const ParametresOsd& parametres) {
-    const Champs champs = ChampsDifferents(parametres_, parametres);
+void DocumentConfiguration::Appliquer(const ParametresOsd& parametres, Champs autres) {
+    const Champs champs = ChampsDifferents(parametres_, parametres) | autres;
     const bool etaitModifiee = Modifiee();
     parametres_ = parametres;
     if (champs != 0) emit modifie(champs);

@@ -89,16 +89,14 @@ class DocumentConfiguration : public QObject {
     bool Contient(const ParametresOsd& parametres) const;
 
     // For the history's steps only: puts `parametres` in as it is.
-    void Appliquer(const ParametresOsd& parametres);
+    void Appliquer(const ParametresOsd& parametres, Champs autres = 0);
 
   signals:
-    // The record changed; `champs` names the fields (config/ChampsParametres.h).
+    // The record changed; `champs` names the fields (config/ChampsParametres.h),
+    // with kConfigurationRemplacee when a whole configuration was put in.
     void modifie(kalvix::Champs champs);
     // The file or whether the record differs from it may have changed.
     void etatFichierChange();
-    // A whole new configuration was put in (Remplacer): views start afresh
-    // (the scroll from its start, each box showing the beginning of its text).
-    void remplace();
 
   private:
     ParametresOsd parametres_;

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "ui/commun/Windows1252.h"
 
@@ -49,12 +51,57 @@ int RangCaractere(QStringView texte, qsizetype index) {
     return NombreCaracteres(texte.left(index));
 }
 
+bool EstHistorique(const QKeyEvent* touche) {
+    return touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo) ||
+           (touche->key() == Qt::Key_Y && touche->modifiers() == Qt::ControlModifier);
+}
+
+// An entry of QLineEdit's standard menu, by the name Qt gives it.
+QAction* ActionNommee(const QMenu& menu, const char* nom) {
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == QLatin1String(nom)) return action;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 EditMessageQt::EditMessageQt(int longueurMax, QWidget* parent)
     : QLineEdit(parent), longueurMax_(longueurMax) {
     // A drop would bypass the limit; text is brought in by typing or pasting.
     setAcceptDrops(false);
+}
+
+void EditMessageQt::FixerHistorique(QAction* annuler, QAction* retablir) {
+    annuler_ = annuler;
+    retablir_ = retablir;
+}
+
+void EditMessageQt::MontrerTexte(const std::string& texte) {
+    const QString nouveau = DepuisWindows1252(texte);
+    const QString ancien = text();
+    if (nouveau == ancien) return;
+    // The caret after the part that changed, as an editor puts it after an undo.
+    qsizetype debut = 0;
+    while (debut < ancien.size() && debut < nouveau.size() && ancien[debut] == nouveau[debut])
+        ++debut;
+    qsizetype fin = 0;
+    while (fin < ancien.size() - debut && fin < nouveau.size() - debut &&
+           ancien[ancien.size() - 1 - fin] == nouveau[nouveau.size() - 1 - fin])
+        ++fin;
+    const QSignalBlocker bloqueur(this);
+    setText(nouveau);
+    setCursorPosition(int(nouveau.size() - fin));
+}
+
+bool EditMessageQt::event(QEvent* evenement) {
+    // Undo and redo are the window's, not the box's own.
+    if (evenement->type() == QEvent::ShortcutOverride &&
+        EstHistorique(static_cast<QKeyEvent*>(evenement))) {
+        evenement->ignore();
+        return false;
+    }
+    return QLineEdit::event(evenement);
 }
 
 int EditMessageQt::Place() const {
@@ -79,6 +126,13 @@ void EditMessageQt::CollerDepuis(QClipboard::Mode mode) {
 }
 
 void EditMessageQt::keyPressEvent(QKeyEvent* evenement) {
+    if (EstHistorique(evenement)) {
+        // Reaches here only when the window's shortcut did not take it.
+        QAction* action = evenement->matches(QKeySequence::Undo) ? annuler_ : retablir_;
+        if (action != nullptr && action->isEnabled()) action->trigger();
+        evenement->accept();
+        return;
+    }
     if (evenement == QKeySequence::Paste) {
         CollerDepuis(QClipboard::Clipboard);
         evenement->accept();
@@ -128,6 +182,15 @@ void EditMessageQt::contextMenuEvent(QContextMenuEvent* evenement) {
     if (QAction* coller = ActionColler(*menu)) {
         disconnect(coller, &QAction::triggered, nullptr, nullptr);
         connect(coller, &QAction::triggered, this, [this] { CollerDepuis(QClipboard::Clipboard); });
+    }
+    const std::pair<const char*, QAction*> historique[] = {{"edit-undo", annuler_},
+                                                           {"edit-redo", retablir_}};
+    for (const auto& [nom, remplacante] : historique) {
+        QAction* entree = ActionNommee(*menu, nom);
+        if (entree == nullptr || remplacante == nullptr) continue;
+        disconnect(entree, &QAction::triggered, nullptr, nullptr);
+        entree->setEnabled(remplacante->isEnabled());
+        connect(entree, &QAction::triggered, remplacante, &QAction::trigger);
     }
     menu->popup(evenement->globalPos());
 }

@@ -6,8 +6,11 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <string>
 
 #include "preview/FiltreMessage.h"
+
+class QAction;
 
 namespace kalvix {
 
@@ -17,6 +20,14 @@ class EditMessageQt : public QLineEdit, public ZoneEdition {
     EditMessageQt(int longueurMax, QWidget* parent = nullptr);
 
     int LongueurMax() const { return longueurMax_; }
+
+    // Undo and redo in the box go through these (the configuration's one
+    // history), never through the box's own: Ctrl+Z, Ctrl+Maj+Z, Ctrl+Y and
+    // the context menu's entries.
+    void FixerHistorique(QAction* annuler, QAction* retablir);
+    // Shows `texte` (the document's) without a change notification, when it
+    // differs from the box's; the caret goes to the end of what changed.
+    void MontrerTexte(const std::string& texte);
 
     // Pastes the clipboard (or, with the X11 selection, the selected text),
     // cut to the room left in the box.
@@ -30,6 +41,7 @@ class EditMessageQt : public QLineEdit, public ZoneEdition {
     void FixerLongueurSelection(int longueur) override;
 
   protected:
+    bool event(QEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void inputMethodEvent(QInputMethodEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
@@ -41,6 +53,8 @@ class EditMessageQt : public QLineEdit, public ZoneEdition {
     void InsererCoupe(const QString& texte);
 
     int longueurMax_;
+    QAction* annuler_ = nullptr;
+    QAction* retablir_ = nullptr;
 };
 
 }  // namespace kalvix

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +19,7 @@
 
 #include "config/PreferencesAffichage.h"
 #include "config/StockageParametres.h"
+#include "preview/FiltreMessage.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/BoiteErreur.h"
 #include "ui/commun/CentrageFenetre.h"
@@ -26,8 +28,11 @@
 #include "ui/commun/PlateformeQt.h"
 #include "ui/commun/Ressources.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/document/ActionsHistorique.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/principale/EditMessageQt.h"
+#include "ui/principale/MenusPrincipaux.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/SurfaceApercu.h"
 #include "ui/schema/TForm2.h"
@@ -105,32 +110,51 @@ QString TitreApplication() {
         .arg(kIndicatifConcepteur);
 }
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent) : TForm1(*new DocumentConfiguration, parent) {
+    documentPropre_.reset(&document_);
+}
+
+TForm1::TForm1(DocumentConfiguration& document, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       ouvrirAide(OuvrirAide),
+      document_(document),
       bip_(std::make_unique<BipQt>()) {
     setObjectName(QStringLiteral("TForm1"));
     titre_ = tr(" Configuration de l'OSD de type %1 - par %2.")
                  .arg(kIndicatifConcepteur, kIndicatifAuteur);
     setWindowTitle(titre_);
     setWindowIcon(IconeKalvix());
-    setFixedSize(kLargeurClient, kHauteurClient);
     QFont police(QStringLiteral("Liberation Sans"));
     police.setPixelSize(13);
     setFont(police);
 
+    // The specified layout keeps its size and places, under the menu bar.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ZoneClient"));
     CreerControles();
     CreerBarreEtat();
     FixerOrdreTabulation();
-    CreerActionsConfiguration();
-    CreerActionEcranEmule();
+    CreerMenus();
+    const int hauteurMenus = barreMenus_->sizeHint().height();
+    barreMenus_->setGeometry(0, 0, kLargeurClient, hauteurMenus);
+    client_->setGeometry(0, hauteurMenus, kLargeurClient, kHauteurClient);
+    setFixedSize(kLargeurClient, kHauteurClient + hauteurMenus);
+    RelierControles();
+    setAcceptDrops(true);
     AppliquerClavierFenetre(this);
     FormCreate();
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    // Whatever follows the document goes before the document it may own.
+    document_.disconnect(this);
+    delete ecranEmule_;
+    delete fenetrePolice_;
+    delete client_;
+}
 
 void TForm1::CreerControles() {
     const ParametresOsd premier;  // first-run values
@@ -139,7 +163,7 @@ void TForm1::CreerControles() {
     QFont policeEdit(QStringLiteral("Liberation Mono"));
     policeEdit.setPixelSize(17);
 
-    ImageMire = new SurfaceApercu(this);
+    ImageMire = new SurfaceApercu(client_);
     ImageMire->setObjectName(QStringLiteral("ImageMire"));
     ImageMire->setGeometry(40, 8, 356, 267);
 
@@ -150,44 +174,48 @@ void TForm1::CreerControles() {
     EditMessageQt** courts[] = {&EditMessage1, &EditMessage2, &EditMessage3,
                                 &EditMessage4, &EditMessage5, &EditMessage6};
     for (std::size_t i = 0; i < kNombreMessagesCourts; ++i) {
-        *courts[i] = CreerEdit(this, nomsCourts[i], int(kLongueurMaxMessageCourt), placesCourts[i],
-                               policeEdit);
+        *courts[i] = CreerEdit(client_, nomsCourts[i], int(kLongueurMaxMessageCourt),
+                               placesCourts[i], policeEdit);
         (*courts[i])->setText(DepuisWindows1252(premier.messages[i]));
         boitesMessages_[i + 1] = *courts[i];
-        CreerEtiquette(this, tr("Message %1 :").arg(i + 1), placesCourts[i].x() - 76,
+        CreerEtiquette(client_, tr("Message %1 :").arg(i + 1), placesCourts[i].x() - 76,
                        placesCourts[i].y() + 4, 73, 16);
     }
 
-    EditMessageDef = CreerEdit(this, "EditMessageDef", int(kLongueurMaxMessageDefilant),
+    EditMessageDef = CreerEdit(client_, "EditMessageDef", int(kLongueurMaxMessageDefilant),
                                {80, 308, 537, 28}, policeEdit);
     EditMessageDef->setText(DepuisWindows1252(premier.messageDefilant));
     boitesMessages_[0] = EditMessageDef;
-    CreerEtiquette(this, tr("M. défilant :"), 4, 312, 66, 16);
+    CreerEtiquette(client_, tr("M. défilant :"), 4, 312, 66, 16);
 
     TBposHor =
-        CreerCurseur(this, {"TBposHor", Qt::Horizontal, {32, 280, 369, 25}, kPlagePosHor, 5, 1});
+        CreerCurseur(client_, {"TBposHor", Qt::Horizontal, {32, 280, 369, 25}, kPlagePosHor, 5, 1});
     TBposVert =
-        CreerCurseur(this, {"TBposVert", Qt::Vertical, {8, 7, 25, 265}, kPlagePosVert, 10, 5});
+        CreerCurseur(client_, {"TBposVert", Qt::Vertical, {8, 7, 25, 265}, kPlagePosVert, 10, 5});
     // 12 at the top end; Up and Page Up move the text up, as the picture does.
     TBposVert->setInvertedAppearance(true);
     TBposVert->setInvertedControls(true);
-    TBhauteur =
-        CreerCurseur(this, {"TBhauteur", Qt::Horizontal, {408, 20, 209, 25}, kPlageHauteur, 2, 1});
+    TBhauteur = CreerCurseur(
+        client_, {"TBhauteur", Qt::Horizontal, {408, 20, 209, 25}, kPlageHauteur, 2, 1});
     TBvitesseDef = CreerCurseur(
-        this, {"TBvitesseDef", Qt::Horizontal, {408, 62, 209, 25}, kPlageVitesseDef, 5, 4});
+        client_, {"TBvitesseDef", Qt::Horizontal, {408, 62, 209, 25}, kPlageVitesseDef, 5, 4});
     TBposVert->setValue(premier.posVert);
     TBposHor->setValue(premier.posHor);
     TBhauteur->setValue(premier.hauteur);
     TBvitesseDef->setValue(premier.vitesseDef);
+    curseurs_ = {{{TBposVert, kChampPosVert},
+                  {TBposHor, kChampPosHor},
+                  {TBhauteur, kChampHauteur},
+                  {TBvitesseDef, kChampVitesseDef}}};
 
-    CreerEtiquette(this, tr("Hauteur des lettres :"), 420, 4, 118, 16);
-    CreerEtiquette(this, tr("Vitesse de défilement (car/s) :"), 420, 46, 178, 16);
+    CreerEtiquette(client_, tr("Hauteur des lettres :"), 420, 4, 118, 16);
+    CreerEtiquette(client_, tr("Vitesse de défilement (car/s) :"), 420, 46, 178, 16);
 
-    BoutonQuitter = CreerBouton(this, "BoutonQuitter", tr("&Quitter"), {546, 276, 71, 25});
-    BoutonGenerer = CreerBouton(this, "BoutonGenerer", tr("&Générer les fichiers ASM et HEX"),
+    BoutonQuitter = CreerBouton(client_, "BoutonQuitter", tr("&Quitter"), {546, 276, 71, 25});
+    BoutonGenerer = CreerBouton(client_, "BoutonGenerer", tr("&Générer les fichiers ASM et HEX"),
                                 {406, 248, 211, 25});
 
-    ComboBoxAff = new QComboBox(this);
+    ComboBoxAff = new QComboBox(client_);
     ComboBoxAff->setObjectName(QStringLiteral("ComboBoxAff"));
     ComboBoxAff->setGeometry(408, 220, 207, 24);
     ComboBoxAff->setEditable(false);
@@ -198,9 +226,10 @@ void TForm1::CreerControles() {
         ComboBoxAff->addItem(tr("   <-  Afficher le message n°%1").arg(i));
     ComboBoxAff->addItem(tr("   <-  Afficher : 0123456789/"));
 
-    BoutonSchema = CreerBouton(this, "BoutonSchema", tr("&Schéma électrique"), {406, 276, 139, 25});
+    BoutonSchema =
+        CreerBouton(client_, "BoutonSchema", tr("&Schéma électrique"), {406, 276, 139, 25});
 
-    GroupBox1 = new QGroupBox(tr(" Paramètres : "), this);
+    GroupBox1 = new QGroupBox(tr(" Paramètres : "), client_);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(408, 88, 209, 98);
     CreerEtiquette(GroupBox1, tr("Position Verticale : "), 16, 20, 113, 16);
@@ -209,7 +238,7 @@ void TForm1::CreerControles() {
     CreerEtiquette(GroupBox1, tr("Vitesse défilement :"), 16, 74, 116, 16)
         ->setToolTip(bulleVitesse);
 
-    BoutonAide = CreerBouton(this, "BoutonAide", QStringLiteral("?"), {6, 280, 22, 25});
+    BoutonAide = CreerBouton(client_, "BoutonAide", QStringLiteral("?"), {6, 280, 22, 25});
 
     LPV = CreerEtiquette(GroupBox1, QString(), 141, 20, 60, 16);
     LPH = CreerEtiquette(GroupBox1, QString(), 141, 38, 60, 16);
@@ -221,24 +250,36 @@ void TForm1::CreerControles() {
     LVD->setObjectName(QStringLiteral("LVD"));
     LVD->setToolTip(bulleVitesse);
 
-    BoutonInitParams = CreerBouton(this, "BoutonInitParams",
+    BoutonInitParams = CreerBouton(client_, "BoutonInitParams",
                                    tr("&Utiliser les paramètres par défaut"), {406, 191, 211, 25});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+}
 
+void TForm1::RelierControles() {
     auto proteger = [this](void (TForm1::*commande)()) {
         return [this, commande] { Proteger(commande); };
     };
-    for (QSlider* curseur : {TBposVert, TBposHor, TBhauteur, TBvitesseDef}) {
+    // The controls edit the document; what they show comes back from it.
+    for (const auto& [curseur, champ] : curseurs_) {
         connect(curseur, &QSlider::valueChanged, this,
-                [this, curseur] { ParametreChange(curseur); });
+                [this, champ = champ](int valeur) { document_.FixerValeur(champ, valeur); });
     }
-    connect(ComboBoxAff, &QComboBox::activated, this, [this] { ParametreChange(ComboBoxAff); });
+    connect(ComboBoxAff, &QComboBox::activated, this, [this](int choix) {
+        // The same item picked again still rewinds the scroll.
+        if (choix == document_.Parametres().choixMessage)
+            ParametreChange(ComboBoxAff);
+        else
+            document_.FixerValeur(kChampChoixMessage, choix);
+    });
     for (EditMessageQt* boite : boitesMessages_) {
         connect(boite, &QLineEdit::textChanged, this, [this, boite] { EditMessageChange(boite); });
+        boite->FixerHistorique(actions_->historique->Annuler(), actions_->historique->Retablir());
     }
+    connect(&document_, &DocumentConfiguration::modifie, this, &TForm1::SuivreDocument);
+    connect(&document_, &DocumentConfiguration::etatFichierChange, this, &TForm1::MettreAJourTitre);
     connect(BoutonQuitter, &QPushButton::clicked, this, proteger(&TForm1::BoutonQuitterClick));
     connect(BoutonGenerer, &QPushButton::clicked, this, proteger(&TForm1::BoutonGenererClick));
     connect(BoutonSchema, &QPushButton::clicked, this, proteger(&TForm1::BoutonSchemaClick));
@@ -251,7 +292,7 @@ void TForm1::CreerControles() {
 }
 
 void TForm1::CreerBarreEtat() {
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = new QStatusBar(client_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 396, 623, 22);
     StatusBar1->setSizeGripEnabled(false);
@@ -331,15 +372,15 @@ void TForm1::FormCreate() {
     }
     ChargerPreferencesFenetres();
     GarderCadreDansEcran(parametres);
-    AppliquerParametres(parametres);
+    // As typed: each text through the message filter. The controls show it
+    // and the preview is drawn as if the list was picked.
+    document_.Remplacer(AvecMessagesFiltres(parametres), {});
     move(parametres.xOrigine, parametres.yOrigine);
     // Centred: once the window manager has put its frame, centre that too.
     if (QPoint(parametres.xOrigine, parametres.yOrigine) == centre)
         CentrerQuandEncadree(this, false);
     else if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0)
         GarderCadreQuandEncadree(this);
-    ParametreChange(ComboBoxAff);
-    courante_.Depart(Parametres());
 }
 
 void TForm1::CreerFenetreSchema() {
@@ -357,45 +398,13 @@ void TForm1::paintEvent(QPaintEvent* evenement) {
 void TForm1::FixerBip(std::unique_ptr<Bip> bip) { bip_ = std::move(bip); }
 
 ParametresOsd TForm1::Parametres() const {
-    ParametresOsd parametres;
-    parametres.posVert = TBposVert->value();
-    parametres.posHor = TBposHor->value();
-    parametres.hauteur = TBhauteur->value();
-    parametres.vitesseDef = TBvitesseDef->value();
-    parametres.choixMessage = ComboBoxAff->currentIndex();
-    parametres.messageDefilant = EditMessageDef->Texte();
-    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i) {
-        parametres.messages[i] = boitesMessages_[i + 1]->Texte();
-    }
+    ParametresOsd parametres = document_.Parametres();
     parametres.xOrigine = pos().x();
     parametres.yOrigine = pos().y();
-    parametres.police = police_;
     return parametres;
 }
 
-void TForm1::AppliquerParametres(const ParametresOsd& parametres) {
-    const std::pair<QSlider*, int32_t> curseurs[] = {{TBposVert, parametres.posVert},
-                                                     {TBposHor, parametres.posHor},
-                                                     {TBhauteur, parametres.hauteur},
-                                                     {TBvitesseDef, parametres.vitesseDef}};
-    for (const auto& [curseur, valeur] : curseurs) {
-        const QSignalBlocker bloqueur(curseur);
-        curseur->setValue(valeur);
-    }
-    {
-        const QSignalBlocker bloqueur(ComboBoxAff);
-        ComboBoxAff->setCurrentIndex(parametres.choixMessage);
-    }
-    // Through the change notification: a text that differs from the box's
-    // is filtered like typed text.
-    EditMessageDef->setText(DepuisWindows1252(parametres.messageDefilant));
-    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i) {
-        boitesMessages_[i + 1]->setText(DepuisWindows1252(parametres.messages[i]));
-    }
-    // Each box shows the beginning of its text.
-    for (EditMessageQt* boite : boitesMessages_) boite->setCursorPosition(0);
-    MontrerPolice(parametres.police);
-}
+bool TForm1::ConfigurationModifiee() const { return document_.Modifiee(); }
 
 void TForm1::AfficherErreur(const QString& texte) {
     AfficherBoiteErreur(this, TitreApplication(), texte);
@@ -470,6 +479,13 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+    const QEvent::Type type = evenement->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::FocusOut) &&
+        objet->isWidgetType() && static_cast<QWidget*>(objet)->window() == this) {
+        // A gesture on a control ends there: the next edit is a step of its own.
+        document_.Sceller();
+    }
     if (objet == TBposVert && evenement->type() == QEvent::KeyPress) {
         // Left, like Up, moves the text up (towards 12), Right like Down.
         const int touche = static_cast<QKeyEvent*>(evenement)->key();

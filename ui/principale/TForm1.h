@@ -1,6 +1,8 @@
 #pragma once
-// The main window: the editors of the live configuration, the live preview
-// over the test card, the commands, and the start-up and close of the program.
+// The main window: a view of the configuration being edited (the document).
+// Its controls edit the document through its setters and show it as it
+// changes; the live preview over the test card, the commands in the menu bar
+// and the window's own menu, and the start-up and close of the program.
 
 #include <QFont>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "config/Bip.h"
+#include "config/ChampsParametres.h"
 #include "config/ConfigurationCourante.h"
 #include "config/ParametresOsd.h"
 #include "langue/Langue.h"
@@ -21,11 +24,11 @@
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/police/FenetrePolice.h"
 
-class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QMimeData;
 class QPushButton;
 class QSlider;
@@ -34,7 +37,9 @@ class QTimer;
 
 namespace kalvix {
 
+class ActionsPrincipales;
 class CarteApercu;
+class DocumentConfiguration;
 class EditMessageQt;
 class MagasinCles;
 class PanneauCentral;
@@ -47,15 +52,17 @@ QString TitreApplication();
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
+    // The window on `document`; without one, on a document of its own.
     explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(DocumentConfiguration& document, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    DocumentConfiguration& Document() const { return document_; }
     // Creates the schematic window, hidden. Done once, when this window has
     // been painted for the first time (or at the first use, if sooner).
     void CreerFenetreSchema();
 
-    // The record as the controls hold it now; the origin is the window's
-    // outer top-left corner.
+    // The document's record with the window's outer top-left corner as origin.
     ParametresOsd Parametres() const;
 
     // The one redraw of the preview; only the list as `sender` starts, stops
@@ -73,14 +80,12 @@ class TForm1 : public QWidget {
     void CommandePurger();
     // Shows the emulated board's screen (one window, raised when already open).
     void CommandeEcranEmule();
-    // Shows the board's font and its editor (one window, raised when already
-    // open); the font drawn there becomes the configuration's at once.
+    // Shows the board's font and its editor (one window, raised when already open).
     void CommandePoliceCarte();
-    void FixerPolice(const Police& police);
     // The window's own menu (right click where no control has a menu of its
-    // own): the emulated screen, the font, the language, the configuration
-    // files and the purge command.
+    // own), built from the menu bar's actions.
     QMenu* CreerMenuFenetre();
+    QMenuBar* BarreMenus() const { return barreMenus_; }
     // The language of the next start (nothing: the desktop's), kept at once
     // in the settings store; a note says when it takes effect. A store that
     // cannot be written is reported and the choice stays as it was.
@@ -88,11 +93,9 @@ class TForm1 : public QWidget {
     std::optional<Langue> LangueChoisie() const { return langueChoisie_; }
 
     // Configuration files (*.kalvix): the commands ask for a file, then
-    // open or save it. Opening applies the file as the start-up applies the
-    // stored settings (the window stays where it is); a file that cannot be
-    // opened or saved is reported and changes nothing. True when done. The
-    // file opened or saved last is the current one: its name is in the
-    // title, with a mark while the window holds changes not saved in it.
+    // open or save it. Opening puts the file's configuration in the document
+    // (the window stays where it is); a file that cannot be opened or saved
+    // is reported and changes nothing. True when done.
     void CommandeOuvrirConfiguration();
     void CommandeEnregistrerConfiguration();  // "sous...": always asks a name
     // Saves into the current file; without one, asks a name.
@@ -103,7 +106,7 @@ class TForm1 : public QWidget {
     // saved first (the user may cancel). True when the file was opened.
     bool DemanderPuisOuvrir(const std::filesystem::path& fichier);
     const ConfigurationCourante& Courante() const { return courante_; }
-    bool ConfigurationModifiee() const { return courante_.Modifiee(Parametres()); }
+    bool ConfigurationModifiee() const;
 
     // Opens the help; replaceable so that tests can watch it.
     std::function<void(QWidget*)> ouvrirAide;
@@ -118,18 +121,16 @@ class TForm1 : public QWidget {
     TForm2* FenetreSchema() const { return schema_.get(); }
     FenetreEmulation* EcranEmule() const { return ecranEmule_; }
     CarteApercu* CarteDuApercu() const { return carteApercu_; }
+    FenetrePolice* FenetrePoliceCarte() const { return fenetrePolice_; }
 
     // The faithful preview: the board's own picture in the preview (on), or
     // the desktop font's (off).
     void FixerApercuFidele(bool oui);
     bool ApercuFidele() const;
-    FenetrePolice* FenetrePoliceCarte() const { return fenetrePolice_; }
 
   signals:
     // Emitted once the window has accepted to close: the program ends.
     void fermee();
-    // The record changed (a slider, a message, the list; not the window's place).
-    void parametresModifies();
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -143,10 +144,17 @@ class TForm1 : public QWidget {
 
   private:
     void CreerControles();
+    void RelierControles();
     void CreerBarreEtat();
     void FixerOrdreTabulation();
     void FormCreate();
-    void CreerActionsConfiguration();
+    // The menu bar above the client area, from the window's actions.
+    void CreerMenus();
+    void AjouterMenuLangue(QMenu* menu);
+    void CommandeAPropos();
+    // The document changed: the controls show it, the preview redraws.
+    void SuivreDocument(Champs champs);
+    void MontrerDocument(Champs champs);
     // The recent files and the console's choice, from and to the store.
     void ChargerPreferencesFenetres();
     void SauverPreferencesFenetres(MagasinCles& magasin) const;
@@ -161,19 +169,11 @@ class TForm1 : public QWidget {
     bool DemanderNomEtEnregistrer();
     // The whole frame on the screen when the display is scaled.
     void GarderCadreDansEcran(ParametresOsd& parametres) const;
-    // The emulated screen's command, with its shortcut (Ctrl+E).
-    void CreerActionEcranEmule();
     // The *.kalvix file a drag brings at `position`, or nothing.
     std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
-    void AppliquerParametres(const ParametresOsd& parametres);
-    // Takes a font given by a configuration, shown in the font window if open.
-    void MontrerPolice(const Police& police);
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
-    // Live emulation and placing the text with the mouse (TForm1_Direct.cpp).
-    void SignalerParametres();
     void PreparerGlisser();
-    void RelierEcranEmule();
     void AfficherErreur(const QString& texte);
     // The board behind the preview: the faithful picture and the warnings
     // for every message (TForm1_ApercuFidele.cpp).
@@ -186,6 +186,12 @@ class TForm1 : public QWidget {
     // Runs a command; an error escaping it is shown in the default error box
     // and the program goes on with the next event.
     void Proteger(void (TForm1::*commande)());
+
+    std::unique_ptr<DocumentConfiguration> documentPropre_;
+    DocumentConfiguration& document_;
+    QWidget* client_ = nullptr;  // the specified layout, under the menu bar
+    QMenuBar* barreMenus_ = nullptr;
+    std::unique_ptr<ActionsPrincipales> actions_;
 
     SurfaceApercu* ImageMire = nullptr;
     EditMessageQt* EditMessage1 = nullptr;
@@ -217,30 +223,25 @@ class TForm1 : public QWidget {
 
     // The seven boxes as the message filter sees them: the scrolling one first.
     std::array<EditMessageQt*, 7> boitesMessages_{};
+    // The four sliders with the field each edits.
+    std::array<std::pair<QSlider*, Champs>, 4> curseurs_{};
 
     QImage mirefond_;
     QFont policeApercu_;
     EtatDefilement defilement_;
     bool sauvegarderParametres_ = true;
     bool schemaPrevu_ = false;
+    bool saisieMessage_ = false;  // inside a message box's change handler
     int nombreDessins_ = 0;
     std::unique_ptr<Bip> bip_;
     std::unique_ptr<TForm2> schema_;
     QPointer<FenetreEmulation> ecranEmule_;
-    QAction* actionOuvrirConfiguration_ = nullptr;
-    QAction* actionEnregistrerConfiguration_ = nullptr;
-    QAction* actionEnregistrerCourante_ = nullptr;
     QString titre_;  // the window's own title, without a file
     ConfigurationCourante courante_;
-    QAction* actionEcranEmule_ = nullptr;
-    QAction* actionApercuFidele_ = nullptr;
     CarteApercu* carteApercu_ = nullptr;
     // Where the configuration dialogs open next, as bytes; empty: the working
     // folder.
     std::filesystem::path dossierConfigurations_;
-    std::optional<ParametresOsd> parametresSignales_;
-    // The board's font: no control holds it, the font window edits it.
-    Police police_ = PoliceIntegree();
     QPointer<FenetrePolice> fenetrePolice_;
     // The language chosen in the menu, as the store holds it.
     std::optional<Langue> langueChoisie_;

@@ -1,15 +1,19 @@
-// The live preview of the main window: the one redraw, the scroll ticks and
-// the message boxes' change handler.
+// The live preview of the main window: the one redraw, the scroll ticks, the
+// message boxes' change handler, and the controls following the document.
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "preview/FiltreMessage.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/EditMessageQt.h"
 #include "ui/principale/NoteCaracteres.h"
 #include "ui/principale/PanneauCentral.h"
@@ -51,7 +55,6 @@ void TForm1::ParametreChange(QObject* sender) {
     LHL->setText(DepuisWindows1252(apercu.texteLHL));
     LVD->setText(DepuisWindows1252(apercu.texteLVD));
     DessinerApercu(apercu);
-    SignalerParametres();
 }
 
 void TForm1::DessinerApercu(const Apercu& apercu) {
@@ -88,14 +91,61 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::EditMessageChange(EditMessageQt* sender) {
+    const QScopedValueRollback<bool> saisie(saisieMessage_, true);
     std::array<ZoneEdition*, 7> boites{};
     for (std::size_t i = 0; i < boites.size(); ++i) boites[i] = boitesMessages_[i];
     const QString note = NoteCaracteresEffaces(sender->text());
-    ::kalvix::EditMessageChange(sender, boites, ComboBoxAff->currentIndex(),
-                                [this] { ParametreChange(this); });
-    if (!note.isEmpty()) PanneauMilieu->MontrerNote(note);
+    const auto indice = std::size_t(
+        std::find(boitesMessages_.begin(), boitesMessages_.end(), sender) - boitesMessages_.begin());
+    // The filter rewrites the box in place (its change comes back here) and
+    // redraws when the message is on show: the document has the filtered
+    // text by then.
+    const auto garder = [this, sender, indice] { document_.FixerMessage(indice, sender->Texte()); };
+    ::kalvix::EditMessageChange(sender, boites, ComboBoxAff->currentIndex(), [&] {
+        garder();
+        ParametreChange(this);
+    });
     // A message not on show changes the firmware all the same.
-    SignalerParametres();
+    garder();
+    if (!note.isEmpty()) PanneauMilieu->MontrerNote(note);
+}
+
+void TForm1::SuivreDocument(Champs champs) {
+    MontrerDocument(champs);
+    // Typed: the message boxes' own handler redraws.
+    if (saisieMessage_ && !(champs & ~kChampsMessages)) return;
+    // The list changed (or a whole configuration came): as if it was picked.
+    if (champs & (kChampChoixMessage | kConfigurationRemplacee)) {
+        ParametreChange(ComboBoxAff);
+        return;
+    }
+    // A message not on show, or the font (the faithful picture follows the
+    // board's own), leaves the desktop font's preview as it is.
+    const int choix = document_.Parametres().choixMessage;
+    const Champs affiche = choix < 7 ? ChampMessage(std::size_t(choix)) : 0;
+    if (champs & ~(kChampsMessages | kChampPolice) || champs & affiche) ParametreChange(this);
+}
+
+void TForm1::MontrerDocument(Champs champs) {
+    const ParametresOsd& parametres = document_.Parametres();
+    const int32_t valeurs[] = {parametres.posVert, parametres.posHor, parametres.hauteur,
+                               parametres.vitesseDef};
+    for (std::size_t i = 0; i < curseurs_.size(); ++i) {
+        QSlider* curseur = curseurs_[i].first;
+        if (!(champs & curseurs_[i].second) || curseur->value() == valeurs[i]) continue;
+        const QSignalBlocker bloqueur(curseur);
+        curseur->setValue(valeurs[i]);
+    }
+    if (champs & kChampChoixMessage && ComboBoxAff->currentIndex() != parametres.choixMessage) {
+        const QSignalBlocker bloqueur(ComboBoxAff);
+        ComboBoxAff->setCurrentIndex(parametres.choixMessage);
+    }
+    for (std::size_t i = 0; i < boitesMessages_.size(); ++i) {
+        EditMessageQt* boite = boitesMessages_[i];
+        if (champs & ChampMessage(i)) boite->MontrerTexte(TexteMessage(parametres, i));
+        // A configuration put in anew: each box shows the beginning of its text.
+        if (champs & kConfigurationRemplacee) boite->setCursorPosition(0);
+    }
 }
 
 }  // namespace kalvix

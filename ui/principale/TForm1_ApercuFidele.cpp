@@ -6,7 +6,9 @@
 #include <QPainter>
 
 #include "preview/ApercuFidele.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/CarteApercu.h"
+#include "ui/principale/MenusPrincipaux.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/SurfaceApercu.h"
 #include "ui/principale/TForm1.h"
@@ -17,21 +19,15 @@ void TForm1::PreparerCarteApercu() {
     carteApercu_ = new CarteApercu(this);
     connect(carteApercu_, &CarteApercu::problemesChanges, this, [this] { MontrerProblemes(); });
     connect(carteApercu_, &CarteApercu::trameChangee, this, [this] { ParametreChange(this); });
-    connect(this, &TForm1::parametresModifies, carteApercu_,
-            [this] { carteApercu_->Suivre(Parametres()); });
-
-    actionApercuFidele_ = new QAction(tr("Aperçu fidèle (image de la carte)"), this);
-    actionApercuFidele_->setObjectName(QStringLiteral("ActionApercuFidele"));
-    actionApercuFidele_->setCheckable(true);
-    actionApercuFidele_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    actionApercuFidele_->setShortcutContext(Qt::WindowShortcut);
-    addAction(actionApercuFidele_);
-    connect(actionApercuFidele_, &QAction::toggled, this,
+    carteApercu_->Suivre(document_.Parametres());
+    connect(&document_, &DocumentConfiguration::modifie, carteApercu_,
+            [this] { carteApercu_->Suivre(document_.Parametres()); });
+    connect(actions_->apercuFidele, &QAction::toggled, this,
             [this](bool oui) { FixerApercuFidele(oui); });
 }
 
 void TForm1::FixerApercuFidele(bool oui) {
-    actionApercuFidele_->setChecked(oui);
+    actions_->apercuFidele->setChecked(oui);
     carteApercu_->FixerFidele(oui);
 }
 

@@ -1,20 +1,21 @@
-// The commands of the main window: generate, help, reset, schematic, purge
-// and the emulated screen.
+// The commands of the main window: generate, help, reset, schematic, purge,
+// the emulated screen and the "about" box; the menus that offer them.
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <filesystem>
 
 #include "generator/GenererFichiers.h"
 #include "ui/commun/PlateformeQt.h"
 #include "ui/console/InterpreteurAssemblage.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/emulation/PlaceEcranEmule.h"
 #include "ui/principale/MenuLangue.h"
+#include "ui/principale/MenusPrincipaux.h"
 #include "ui/principale/TForm1.h"
 #include "ui/schema/TForm2.h"
 
@@ -58,15 +59,14 @@ void TForm1::BoutonInitParamsClick() {
                          "Souhaitez-vous appliquer ces valeurs ?"),
                       QMessageBox::Yes | QMessageBox::No, this);
     if (boite.exec() != QMessageBox::Yes) return;
-    const std::pair<QSlider*, int32_t> valeurs[] = {{TBposVert, kPosVertDefaut},
-                                                    {TBposHor, kPosHorDefaut},
-                                                    {TBhauteur, kHauteurDefaut},
-                                                    {TBvitesseDef, kVitesseDefDefaut}};
-    for (const auto& [curseur, valeur] : valeurs) {
-        const QSignalBlocker bloqueur(curseur);
-        curseur->setValue(valeur);
-    }
-    ParametreChange(this);
+    // Values already there: no step, but the preview is drawn as after any reset.
+    if (document_.Parametres().posVert == kPosVertDefaut &&
+        document_.Parametres().posHor == kPosHorDefaut &&
+        document_.Parametres().hauteur == kHauteurDefaut &&
+        document_.Parametres().vitesseDef == kVitesseDefDefaut)
+        ParametreChange(this);
+    else
+        document_.AppliquerDefauts();
     bip_->Sonner();
 }
 
@@ -93,42 +93,61 @@ void TForm1::CommandeEcranEmule() {
         ecranEmule_->ouvrirAide = ouvrirAide;
         PlacerEcranEmule(*ecranEmule_, *this);
         ecranEmule_->garderPlace = true;
-        RelierEcranEmule();
+        FenetreEmulation* ecran = ecranEmule_;
+        ecran->SuivreParametres(document_.Parametres());
+        connect(&document_, &DocumentConfiguration::modifie, ecran,
+                [this, ecran] { ecran->SuivreParametres(document_.Parametres()); });
     }
     ecranEmule_->show();
     ecranEmule_->raise();
     ecranEmule_->activateWindow();
 }
 
-void TForm1::CreerActionEcranEmule() {
-    actionEcranEmule_ = new QAction(tr("Écran émulé de la carte..."), this);
-    actionEcranEmule_->setObjectName(QStringLiteral("ActionEcranEmule"));
-    actionEcranEmule_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    actionEcranEmule_->setShortcutContext(Qt::WindowShortcut);
-    connect(actionEcranEmule_, &QAction::triggered, this,
-            [this] { Proteger(&TForm1::CommandeEcranEmule); });
-    addAction(actionEcranEmule_);
+void TForm1::CreerMenus() {
+    ActionsPrincipales actions = CreerActionsPrincipales(this, document_);
+    actions_ = std::make_unique<ActionsPrincipales>(actions);
+    const std::pair<QAction*, void (TForm1::*)()> commandes[] = {
+        {actions.ouvrir, &TForm1::CommandeOuvrirConfiguration},
+        {actions.enregistrer, &TForm1::CommandeEnregistrerConfigurationCourante},
+        {actions.enregistrerSous, &TForm1::CommandeEnregistrerConfiguration},
+        {actions.generer, &TForm1::BoutonGenererClick},
+        {actions.purger, &TForm1::CommandePurger},
+        {actions.quitter, &TForm1::BoutonQuitterClick},
+        {actions.defauts, &TForm1::BoutonInitParamsClick},
+        {actions.ecranEmule, &TForm1::CommandeEcranEmule},
+        {actions.police, &TForm1::CommandePoliceCarte},
+        {actions.schema, &TForm1::BoutonSchemaClick},
+        {actions.aide, &TForm1::BoutonAideClick},
+        {actions.aPropos, &TForm1::CommandeAPropos},
+    };
+    for (const auto& [action, commande] : commandes) {
+        connect(action, &QAction::triggered, this,
+                [this, commande = commande] { Proteger(commande); });
+    }
+    barreMenus_ = CreerBarreMenus(
+        this, actions, [this](QMenu* menu) { RemplirMenuRecentes(menu); },
+        [this](QMenu* menu) { AjouterMenuLangue(menu); });
+}
+
+void TForm1::AjouterMenuLangue(QMenu* menu) {
+    menu->addMenu(new MenuLangue(
+        langueChoisie_, [this](std::optional<Langue> langue) { ChoisirLangue(langue); }, menu));
 }
 
 QMenu* TForm1::CreerMenuFenetre() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("MenuFenetre"));
-    menu->addAction(actionEcranEmule_);
-    menu->addAction(actionApercuFidele_);
-    menu->addAction(tr("Police de la carte (jeu de caractères)..."), this,
-                    [this] { Proteger(&TForm1::CommandePoliceCarte); });
-    menu->addSeparator();
-    menu->addAction(actionOuvrirConfiguration_);
-    RemplirMenuRecentes(menu);
-    menu->addAction(actionEnregistrerCourante_);
-    menu->addAction(actionEnregistrerConfiguration_);
-    menu->addSeparator();
-    menu->addMenu(new MenuLangue(
-        langueChoisie_, [this](std::optional<Langue> langue) { ChoisirLangue(langue); }, menu));
-    menu->addSeparator();
-    menu->addAction(tr("P&urger le registre et quitter"), this,
-                    [this] { Proteger(&TForm1::CommandePurger); });
-    return menu;
+    return CreerMenuContexte(
+        this, *actions_, [this](QMenu* menu) { RemplirMenuRecentes(menu); },
+        [this](QMenu* menu) { AjouterMenuLangue(menu); });
+}
+
+void TForm1::CommandeAPropos() {
+    QMessageBox::about(
+        this, tr("À propos de Kalvix"),
+        tr("<p><b>Kalvix %1</b></p><p>%2</p><p>Configure l'incrustateur de texte vidéo (PIC16F84, "
+           "LM1881, 74HC00, vidéo composite PAL) et écrit son programme.</p>"
+           "<p>Logiciel libre sous licence GNU GPL version 3 ou ultérieure "
+           "(GPL-3.0-or-later), sans aucune garantie.</p>")
+            .arg(QStringLiteral(KALVIX_VERSION), TitreApplication()));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* evenement) {

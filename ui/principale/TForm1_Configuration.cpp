@@ -20,9 +20,11 @@
 #include <exception>
 
 #include "config/FichierConfiguration.h"
+#include "preview/FiltreMessage.h"
 #include "ui/commun/DossierTravailQt.h"
 #include "ui/commun/MagasinUtilisateur.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/EditMessageQt.h"
 #include "ui/principale/QuestionModifications.h"
 #include "ui/principale/TForm1.h"
@@ -51,48 +53,16 @@ std::filesystem::path Absolu(const std::filesystem::path& fichier) {
 
 }  // namespace
 
-void TForm1::CreerActionsConfiguration() {
-    // Kept by the window, so that their shortcuts work without the menu.
-    actionOuvrirConfiguration_ = new QAction(tr("Ouvrir une configuration..."), this);
-    actionOuvrirConfiguration_->setObjectName(QStringLiteral("ActionOuvrirConfiguration"));
-    actionOuvrirConfiguration_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(actionOuvrirConfiguration_, &QAction::triggered, this,
-            [this] { Proteger(&TForm1::CommandeOuvrirConfiguration); });
-
-    actionEnregistrerCourante_ = new QAction(tr("Enregistrer la configuration"), this);
-    actionEnregistrerCourante_->setObjectName(QStringLiteral("ActionEnregistrerCourante"));
-    actionEnregistrerCourante_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(actionEnregistrerCourante_, &QAction::triggered, this,
-            [this] { Proteger(&TForm1::CommandeEnregistrerConfigurationCourante); });
-
-    actionEnregistrerConfiguration_ = new QAction(tr("Enregistrer la configuration sous..."), this);
-    actionEnregistrerConfiguration_->setObjectName(
-        QStringLiteral("ActionEnregistrerConfiguration"));
-    actionEnregistrerConfiguration_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(actionEnregistrerConfiguration_, &QAction::triggered, this,
-            [this] { Proteger(&TForm1::CommandeEnregistrerConfiguration); });
-
-    for (QAction* action : {actionOuvrirConfiguration_, actionEnregistrerCourante_,
-                            actionEnregistrerConfiguration_}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
-    setAcceptDrops(true);
-    connect(this, &TForm1::parametresModifies, this, &TForm1::MettreAJourTitre);
-}
-
 void TForm1::MettreAJourTitre() {
     QString titre = titre_;
-    if (!courante_.Fichier().empty()) {
-        titre += QStringLiteral(" \u2014 ") + NomAffiche(courante_.Fichier().filename());
+    if (!document_.Fichier().empty()) {
+        titre += QStringLiteral(" \u2014 ") + NomAffiche(document_.Fichier().filename());
         if (ConfigurationModifiee()) titre += QStringLiteral(" *");
     }
     if (titre != windowTitle()) setWindowTitle(titre);
 }
 
-void TForm1::RemplirMenuRecentes(QMenu* menu) {
-    QMenu* recentes = menu->addMenu(tr("Configurations récentes"));
-    recentes->setObjectName(QStringLiteral("MenuRecentes"));
+void TForm1::RemplirMenuRecentes(QMenu* recentes) {
     int numero = 0;
     for (const std::filesystem::path& fichier : courante_.Recentes()) {
         ++numero;
@@ -123,11 +93,11 @@ void TForm1::CommandeOuvrirConfiguration() {
 void TForm1::CommandeEnregistrerConfiguration() { DemanderNomEtEnregistrer(); }
 
 void TForm1::CommandeEnregistrerConfigurationCourante() {
-    if (courante_.Fichier().empty()) {
+    if (document_.Fichier().empty()) {
         DemanderNomEtEnregistrer();
         return;
     }
-    EnregistrerConfiguration(courante_.Fichier());
+    EnregistrerConfiguration(document_.Fichier());
 }
 
 bool TForm1::DemanderNomEtEnregistrer() {
@@ -147,7 +117,7 @@ bool TForm1::DemanderNomEtEnregistrer() {
 bool TForm1::ConfirmerAbandon(const std::filesystem::path& aOuvrir) {
     if (!ConfigurationModifiee()) return true;
     const QString courant =
-        courante_.Fichier().empty() ? QString() : NomAffiche(courante_.Fichier().filename());
+        document_.Fichier().empty() ? QString() : NomAffiche(document_.Fichier().filename());
     switch (DemanderModifications(this, courant, NomAffiche(aOuvrir.filename()))) {
         case ChoixModifications::Abandonner:
             return true;
@@ -156,8 +126,8 @@ bool TForm1::ConfirmerAbandon(const std::filesystem::path& aOuvrir) {
         case ChoixModifications::Enregistrer:
             break;
     }
-    if (courante_.Fichier().empty()) return DemanderNomEtEnregistrer();
-    return EnregistrerConfiguration(courante_.Fichier());
+    if (document_.Fichier().empty()) return DemanderNomEtEnregistrer();
+    return EnregistrerConfiguration(document_.Fichier());
 }
 
 bool TForm1::DemanderPuisOuvrir(const std::filesystem::path& fichier) {
@@ -179,12 +149,11 @@ bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {
                            .arg(DepuisWindows1252(erreur.what())));
         return false;
     }
-    // As at start-up: each text through its box's change path (filtered like
-    // typing), the preview drawn as if the list was picked.
-    AppliquerParametres(parametres);
-    ParametreChange(ComboBoxAff);
-    courante_.Ouverte(Absolu(fichier), Parametres());
-    MettreAJourTitre();
+    // As at start-up: each text filtered like typing, the preview drawn as
+    // if the list was picked; a fresh history.
+    parametres = AvecMessagesFiltres(std::move(parametres));
+    document_.Remplacer(parametres, Absolu(fichier));
+    courante_.Ouverte(Absolu(fichier), parametres);
     return true;
 }
 
@@ -196,8 +165,8 @@ bool TForm1::EnregistrerConfiguration(const std::filesystem::path& fichier) {
             tr("Configuration non enregistrée.\n\n%1").arg(DepuisWindows1252(erreur.what())));
         return false;
     }
+    document_.Enregistree(Absolu(fichier));
     courante_.Ouverte(Absolu(fichier), Parametres());
-    MettreAJourTitre();
     return true;
 }
 

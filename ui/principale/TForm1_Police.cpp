@@ -1,6 +1,6 @@
-// The main window's side of the font window: opening it, and the font it
-// hands back, which the live emulation and every later save follow.
+// The main window's side of the font window: opening it on the document.
 
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/police/FenetrePolice.h"
 #include "ui/principale/TForm1.h"
 
@@ -8,26 +8,21 @@ namespace kalvix {
 
 void TForm1::CommandePoliceCarte() {
     if (!fenetrePolice_) {
-        fenetrePolice_ = new FenetrePolice(police_, this);
+        fenetrePolice_ = new FenetrePolice(document_.PoliceCarte(), this);
         fenetrePolice_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(fenetrePolice_, &FenetrePolice::policeModifiee, this,
-                [this](const Police& police) { FixerPolice(police); });
+        connect(fenetrePolice_, &FenetrePolice::policeModifiee, this, [this](const Police& police) {
+            document_.FixerPolice(police, tr("modifier la police"));
+        });
+        connect(&document_, &DocumentConfiguration::modifie, fenetrePolice_, [this](Champs champs) {
+            if (champs & kChampPolice && fenetrePolice_->PoliceEditee() != document_.PoliceCarte())
+                fenetrePolice_->FixerPolice(document_.PoliceCarte());
+        });
         connect(fenetrePolice_, &FenetrePolice::aideDemandee, this,
                 [this] { ouvrirAide(fenetrePolice_); });
     }
     fenetrePolice_->show();
     fenetrePolice_->raise();
     fenetrePolice_->activateWindow();
-}
-
-void TForm1::FixerPolice(const Police& police) {
-    police_ = police;
-    SignalerParametres();
-}
-
-void TForm1::MontrerPolice(const Police& police) {
-    police_ = police;
-    if (fenetrePolice_) fenetrePolice_->FixerPolice(police);
 }
 
 }  // namespace kalvix
