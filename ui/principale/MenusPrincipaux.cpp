@@ -10,6 +10,7 @@
 namespace kalvix {
 namespace {
 
+// The window's texts, marked where they are written.
 QString Texte(const char* source) { return QCoreApplication::translate("kalvix::TForm1", source); }
 
 QAction* Action(QWidget* fenetre, const char* nom, const QString& texte,
@@ -40,34 +41,48 @@ void AjouterSousMenu(QMenu* menu, const char* nom, const QString& titre,
 
 ActionsPrincipales CreerActionsPrincipales(QWidget* fenetre, DocumentConfiguration& document) {
     ActionsPrincipales a;
-    a.ouvrir = Action(fenetre, "ActionOuvrirConfiguration", Texte("Ouvrir une configuration..."),
+    a.ouvrir = Action(fenetre, "ActionOuvrirConfiguration",
+                      Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "Ouvrir une configuration...")),
                       QKeySequence(Qt::CTRL | Qt::Key_O));
     a.enregistrer =
-        Action(fenetre, "ActionEnregistrerCourante", Texte("Enregistrer la configuration"),
+        Action(fenetre, "ActionEnregistrerCourante",
+               Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "Enregistrer la configuration")),
                QKeySequence(Qt::CTRL | Qt::Key_S));
-    a.enregistrerSous = Action(fenetre, "ActionEnregistrerConfiguration",
-                               Texte("Enregistrer la configuration sous..."),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    a.generer = Action(fenetre, "ActionGenerer", Texte("&Générer les fichiers ASM et HEX"));
-    a.purger = Action(fenetre, "ActionPurger", Texte("P&urger le registre et quitter"));
-    a.quitter = Action(fenetre, "ActionQuitter", Texte("&Quitter"));
+    a.enregistrerSous =
+        Action(fenetre, "ActionEnregistrerConfiguration",
+               Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "Enregistrer la configuration sous...")),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    a.generer =
+        Action(fenetre, "ActionGenerer",
+               Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "&Générer les fichiers ASM et HEX")));
+    a.purger = Action(fenetre, "ActionPurger",
+                      Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "P&urger le registre et quitter")));
+    a.quitter =
+        Action(fenetre, "ActionQuitter", Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "&Quitter")));
     a.historique = new ActionsHistorique(document, fenetre);
     a.defauts =
-        Action(fenetre, "ActionParametresDefaut", Texte("&Utiliser les paramètres par défaut"));
+        Action(fenetre, "ActionParametresDefaut",
+               Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "&Utiliser les paramètres par défaut")));
     a.apercuFidele =
-        Action(fenetre, "ActionApercuFidele", Texte("Aperçu fidèle (image de la carte)"),
+        Action(fenetre, "ActionApercuFidele",
+               Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "Aperçu fidèle (image de la carte)")),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     a.apercuFidele->setCheckable(true);
-    a.ecranEmule = Action(fenetre, "ActionEcranEmule", Texte("Écran émulé de la carte..."),
+    a.ecranEmule = Action(fenetre, "ActionEcranEmule",
+                          Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "Écran émulé de la carte...")),
                           QKeySequence(Qt::CTRL | Qt::Key_E));
-    a.police =
-        Action(fenetre, "ActionPoliceCarte", Texte("Police de la carte (jeu de caractères)..."));
-    a.schema = Action(fenetre, "ActionSchema", Texte("&Schéma électrique"));
-    a.aide = Action(fenetre, "ActionAide", Texte("&Aide de Kalvix"));
+    a.police = Action(
+        fenetre, "ActionPoliceCarte",
+        Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "Police de la carte (jeu de caractères)...")));
+    a.schema = Action(fenetre, "ActionSchema",
+                      Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "&Schéma électrique")));
+    a.aide = Action(fenetre, "ActionAide",
+                    Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "&Aide de Kalvix")));
     // F1 opens the help wherever the focus is (the window's own key filter);
     // the menu only shows it.
     a.aide->setText(a.aide->text() + QStringLiteral("\tF1"));
-    a.aPropos = Action(fenetre, "ActionAPropos", Texte("À &propos de Kalvix..."));
+    a.aPropos = Action(fenetre, "ActionAPropos",
+                       Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "À &propos de Kalvix...")));
     return a;
 }
 
@@ -78,10 +93,12 @@ QMenuBar* CreerBarreMenus(QWidget* fenetre, const ActionsPrincipales& a,
     // Inside the window on every desktop, where the layout's place was made for it.
     barre->setNativeMenuBar(false);
 
-    QMenu* fichier = barre->addMenu(Texte("&Fichier"));
+    QMenu* fichier = barre->addMenu(Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "&Fichier")));
     fichier->setObjectName(QStringLiteral("MenuFichier"));
     fichier->addAction(a.ouvrir);
-    AjouterSousMenu(fichier, "MenuRecentes", Texte("Configurations récentes"), recentes);
+    AjouterSousMenu(fichier, "MenuRecentes",
+                    Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "Configurations récentes")),
+                    recentes);
     fichier->addAction(a.enregistrer);
     fichier->addAction(a.enregistrerSous);
     fichier->addSeparator();
@@ -90,14 +107,14 @@ QMenuBar* CreerBarreMenus(QWidget* fenetre, const ActionsPrincipales& a,
     fichier->addAction(a.purger);
     fichier->addAction(a.quitter);
 
-    QMenu* edition = barre->addMenu(Texte("É&dition"));
+    QMenu* edition = barre->addMenu(Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "É&dition")));
     edition->setObjectName(QStringLiteral("MenuEdition"));
     edition->addAction(a.historique->Annuler());
     edition->addAction(a.historique->Retablir());
     edition->addSeparator();
     edition->addAction(a.defauts);
 
-    QMenu* affichage = barre->addMenu(Texte("&Affichage"));
+    QMenu* affichage = barre->addMenu(Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "&Affichage")));
     affichage->setObjectName(QStringLiteral("MenuAffichage"));
     affichage->addAction(a.apercuFidele);
     affichage->addAction(a.ecranEmule);
@@ -111,12 +128,12 @@ QMenuBar* CreerBarreMenus(QWidget* fenetre, const ActionsPrincipales& a,
         langue(affichage);
     });
 
-    QMenu* carte = barre->addMenu(Texte("&Carte"));
+    QMenu* carte = barre->addMenu(Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "&Carte")));
     carte->setObjectName(QStringLiteral("MenuCarte"));
     carte->addAction(a.police);
     carte->addAction(a.schema);
 
-    QMenu* aide = barre->addMenu(Texte("A&ide"));
+    QMenu* aide = barre->addMenu(Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "A&ide")));
     aide->setObjectName(QStringLiteral("MenuAide"));
     aide->addAction(a.aide);
     aide->addAction(a.aPropos);
@@ -132,7 +149,9 @@ QMenu* CreerMenuContexte(QWidget* fenetre, const ActionsPrincipales& a, const Re
     menu->addAction(a.police);
     menu->addSeparator();
     menu->addAction(a.ouvrir);
-    AjouterSousMenu(menu, "MenuRecentes", Texte("Configurations récentes"), recentes);
+    AjouterSousMenu(menu, "MenuRecentes",
+                    Texte(QT_TRANSLATE_NOOP("kalvix::TForm1", "Configurations récentes")),
+                    recentes);
     menu->addAction(a.enregistrer);
     menu->addAction(a.enregistrerSous);
     menu->addSeparator();

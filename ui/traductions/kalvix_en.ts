@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>kalvix::ActionsHistorique</name>
+    <message>
+        <source>&amp;Annuler : %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir : %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
     <name>kalvix::CartePolice</name>
     <message>
         <source>espace</source>
@@ -96,6 +115,45 @@ Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
     <message>
         <source>Arrêt de asm.bat demandé...</source>
         <translation>Stopping asm.bat...</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::DocumentConfiguration</name>
+    <message>
+        <source>position verticale</source>
+        <translation>vertical position</translation>
+    </message>
+    <message>
+        <source>position horizontale</source>
+        <translation>horizontal position</translation>
+    </message>
+    <message>
+        <source>hauteur des lettres</source>
+        <translation>letter height</translation>
+    </message>
+    <message>
+        <source>vitesse de défilement</source>
+        <translation>scroll speed</translation>
+    </message>
+    <message>
+        <source>choix du message affiché</source>
+        <translation>choice of the message shown</translation>
+    </message>
+    <message>
+        <source>déplacer le texte</source>
+        <translation>move the text</translation>
+    </message>
+    <message>
+        <source>message défilant</source>
+        <translation>scrolling message</translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>message %1</translation>
+    </message>
+    <message>
+        <source>paramètres par défaut</source>
+        <translation>default settings</translation>
     </message>
 </context>
 <context>
@@ -647,6 +705,46 @@ Do you want to quit the program and purge the registry?</translation>
     <message>
         <source>La langue changera au prochain démarrage.</source>
         <translation>The language will change at the next start.</translation>
+    </message>
+    <message>
+        <source>&amp;Aide de Kalvix</source>
+        <translation>Kalvix &amp;help</translation>
+    </message>
+    <message>
+        <source>À &amp;propos de Kalvix...</source>
+        <translation>&amp;About Kalvix...</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>É&amp;dition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Affichage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Carte</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>A&amp;ide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>À propos de Kalvix</source>
+        <translation>About Kalvix</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Kalvix %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Configure l&apos;incrustateur de texte vidéo (PIC16F84, LM1881, 74HC00, vidéo composite PAL) et écrit son programme.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence GNU GPL version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kalvix %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Configures the video text overlay board (PIC16F84, LM1881, 74HC00, PAL composite video) and writes its firmware.&lt;/p&gt;&lt;p&gt;Free software under the GNU GPL, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>modifier la police</source>
+        <translation>change the font</translation>
     </message>
 </context>
 <context>
