@@ -11,6 +11,7 @@
 
 #include "assembleur/AssembleurPic.h"
 #include "assembleur/EcrivainHex.h"
+#include "cli/InterpreteurSysteme.h"
 #include "cli/RapportGeneration.h"
 #include "cli/TexteTerminal.h"
 #include "config/CheminLisible.h"
@@ -240,7 +241,7 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
     OptionsExecution options;
     options.arreterSurSignal = true;
     options.delaiArretMs = 500;
-    ExecuteurPosix interpreteur(options);
+    InterpreteurSysteme interpreteur(options);
     const ResultatGeneration resultat =
         GenererFichiers(parametres, boite, interpreteur, commande.dossier);
     if (resultat != ResultatGeneration::HexDisponible) {

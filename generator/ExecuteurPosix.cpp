@@ -282,11 +282,4 @@ ResultatExecution Executer(const std::vector<std::string>& arguments,
     return resultat;
 }
 
-void ExecuteurPosix::ExecuterEtAttendre(const std::filesystem::path& dossier,
-                                        std::string_view nomScript) {
-    OptionsExecution options = options_;
-    options.dossier = dossier;
-    dernier_ = Executer({"/bin/sh", std::string(nomScript)}, options);
-}
-
 }  // namespace kalvix

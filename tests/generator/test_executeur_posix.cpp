@@ -54,19 +54,6 @@ TEST(ExecuteurPosix, ReportsWhatCouldNotBeStarted) {
     }
 }
 
-TEST(ExecuteurPosix, InheritsTheCallersFolderWhenGivenDot) {
-    DossierTemporaire dossier;
-    EcrireFichier(dossier / "asm.bat", "pwd > ici.txt\n");
-    const auto avant = std::filesystem::current_path();
-    std::filesystem::current_path(dossier.Chemin());
-    ExecuteurPosix executeur;
-    executeur.ExecuterEtAttendre(".", "asm.bat");
-    std::filesystem::current_path(avant);
-    EXPECT_EQ(executeur.Dernier().statut, 0);
-    EXPECT_EQ(LireFichier(dossier / "ici.txt"),
-              std::filesystem::canonical(dossier.Chemin()).string() + "\n");
-}
-
 TEST(ExecuteurPosix, EndsWithTheChildEvenIfAGrandchildHoldsThePipe) {
     OptionsExecution options;
     std::string sortie;
