@@ -14,8 +14,8 @@
 #include <string_view>
 #include <utility>
 
-#include "generator/ExecuteurPosix.h"
 #include "generator/Plateforme.h"
+#include "processus/ExecuteurPosix.h"
 
 namespace kalvix {
 

@@ -16,12 +16,12 @@
 #include "cli/TexteTerminal.h"
 #include "config/CheminLisible.h"
 #include "config/FichierConfiguration.h"
-#include "generator/ExecuteurPosix.h"
 #include "generator/GenererFichiers.h"
-#include "generator/SignauxArret.h"
 #include "langue/Catalogue.h"
 #include "langue/Langue.h"
 #include "preview/FiltreMessage.h"
+#include "processus/ExecuteurPosix.h"
+#include "processus/SignauxArret.h"
 
 namespace kalvix {
 

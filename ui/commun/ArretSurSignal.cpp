@@ -3,7 +3,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
-#include "generator/SignauxArret.h"
+#include "processus/SignauxArret.h"
 #include "ui/console/InterpreteurAssemblage.h"
 
 namespace kalvix {

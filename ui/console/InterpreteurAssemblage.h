@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "generator/ExecuteurPosix.h"
 #include "generator/Plateforme.h"
+#include "processus/ExecuteurPosix.h"
 
 class QWidget;
 

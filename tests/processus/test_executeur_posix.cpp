@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "generator/ExecuteurPosix.h"
+#include "processus/ExecuteurPosix.h"
 #include "support/DossierTemporaire.h"
 
 namespace kalvix::test {

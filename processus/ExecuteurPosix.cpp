@@ -1,4 +1,4 @@
-#include "generator/ExecuteurPosix.h"
+#include "processus/ExecuteurPosix.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 #include <array>
 #include <chrono>
 
-#include "generator/SignauxArret.h"
+#include "processus/SignauxArret.h"
 
 namespace kalvix {
 
