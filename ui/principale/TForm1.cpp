@@ -35,8 +35,7 @@
 namespace kalvix {
 namespace {
 
-// Call signs of the board's designer and of the program's author.
-const QString kIndicatifConcepteur = QStringLiteral("N0CALL");
+// Call sign of the program's author.
 const QString kIndicatifAuteur = QStringLiteral("N0CLUB");
 
 constexpr int kLargeurClient = 623;
@@ -98,12 +97,6 @@ QPushButton* CreerBouton(QWidget* parent, const char* nom, const QString& texte,
 }
 
 }  // namespace
-
-QString TitreApplication() {
-    return QCoreApplication::translate("kalvix::TForm1",
-                                       "Programme de paramètrage de l'incrustateur de texte de %1")
-        .arg(kIndicatifConcepteur);
-}
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
