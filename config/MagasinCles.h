@@ -7,7 +7,8 @@
 // One key is open at a time. Writes are held by the open key and reach
 // permanent storage only when it is closed with `valider`: either all of
 // them or none, so a failure or a crash in the middle of a save leaves the
-// previous contents whole.
+// previous contents whole. config/TransactionCle.h holds a key open for
+// the length of a block and releases it however the block ends.
 
 #include <cstdint>
 #include <optional>
@@ -52,7 +53,8 @@ class MagasinCles {
     // `valider`, what was written since the key was opened is first committed
     // to permanent storage at once, whole; when that fails, ErreurMagasin is
     // thrown, the key is released all the same and the stored contents are
-    // those of before. Without `valider`, writes not committed are dropped.
+    // those of before. Without `valider`, writes not committed are dropped,
+    // and nothing is thrown.
     virtual void FermerCle(bool valider) = 0;
 
     // Whether the open key holds a value of that name (false when no key is open).
