@@ -19,12 +19,12 @@
 
 namespace kalvix {
 
-// Any failure of the store. what() is French text (Windows-1252) naming the
-// value, the key or the file concerned, ready for the error box.
-// `EmplacementInutilisable()` tells a store whose place cannot be written at
-// all in this run (no configuration folder, a file where a folder should be,
-// a folder or file system made read-only) from a failure that may pass (a
-// full disk, a quota).
+// Any failure of the store. what() names the value, the key or the file
+// concerned, in the program's language (Windows-1252), ready for the error
+// box. `EmplacementInutilisable()` tells a store whose place cannot be
+// written at all in this run (no configuration folder, a file where a folder
+// should be, a folder or file system made read-only) from a failure that may
+// pass (a full disk, a quota).
 class ErreurMagasin : public std::runtime_error {
   public:
     explicit ErreurMagasin(const std::string& message, bool emplacementInutilisable = false)
@@ -76,8 +76,9 @@ class MagasinCles {
     virtual bool SupprimerValeur(std::string_view nom) = 0;
 
     // What was wrong with the open key's stored contents when it was opened
-    // (damaged entries, contents of another format), one French sentence
-    // each; the values concerned read as missing. Empty when all is well.
+    // (damaged entries, contents of another format), one sentence each in
+    // the program's language; the values concerned read as missing. Empty
+    // when all is well.
     virtual std::vector<std::string> Anomalies() const = 0;
 
     // Deletes `chemin` with all its subkeys and values; its parent stays.
