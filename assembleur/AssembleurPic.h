@@ -21,13 +21,14 @@
 // lowest bit, W and F whatever their case), so the image is the one gpasm
 // writes for the same source.
 //
-// Anything else is refused with the first fault, in French, after the line
-// it stands on ("ligne 123 : symbole non défini : FOO"; inside a macro, the
-// line of its body and that of the call). Refused also where gpasm only
-// warns: a symbol defined twice even with the same value, a word past
-// 0x3FF, operands an instruction does not take, another processor; and
-// what this subset leaves out: other directives, MPASM's shorthand mnemonics,
-// other operators, character constants, RADIX and LIST options but P.
+// Anything else is refused with the first fault, in the program's language,
+// after the line it stands on ("ligne 123 : symbole non défini : FOO" in
+// French; inside a macro, the line of its body and that of the call).
+// Refused also where gpasm only warns: a symbol defined twice even with the
+// same value, a word past 0x3FF, operands an instruction does not take,
+// another processor; and what this subset leaves out: other directives,
+// MPASM's shorthand mnemonics, other operators, character constants, RADIX
+// and LIST options but P.
 // A source or an expansion too large for the chip is a fault too (see the
 // limits below): assembling always ends, within bounded time and memory.
 //

@@ -14,8 +14,8 @@
 
 namespace kalvix::pic {
 
-// What is wrong with the source, in French (Windows-1252); the assembler
-// puts the line in front.
+// What is wrong with the source, in the program's language (Windows-1252);
+// the assembler puts the line in front.
 class ErreurSource : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -11,16 +11,17 @@
 
 #include "assembleur/AssembleurPic.h"
 #include "assembleur/EcrivainHex.h"
+#include "cli/InterpreteurSysteme.h"
 #include "cli/RapportGeneration.h"
 #include "cli/TexteTerminal.h"
 #include "config/CheminLisible.h"
 #include "config/FichierConfiguration.h"
-#include "generator/ExecuteurPosix.h"
 #include "generator/GenererFichiers.h"
-#include "generator/SignauxArret.h"
 #include "langue/Catalogue.h"
 #include "langue/Langue.h"
 #include "preview/FiltreMessage.h"
+#include "processus/ExecuteurPosix.h"
+#include "processus/SignauxArret.h"
 
 namespace kalvix {
 
@@ -237,7 +238,7 @@ int ExecuterCommande(const CommandeKalvix& commande, std::ostream& sortie, std::
     OptionsExecution options;
     options.arreterSurSignal = true;
     options.delaiArretMs = 500;
-    ExecuteurPosix interpreteur(options);
+    InterpreteurSysteme interpreteur(options);
     const ResultatGeneration resultat =
         GenererFichiers(parametres, boite, interpreteur, commande.dossier);
     if (resultat != ResultatGeneration::HexDisponible) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "generator/ExecuteurPosix.h"
 #include "generator/GenererFichiers.h"
+#include "processus/ExecuteurPosix.h"
 
 namespace kalvix {
 

@@ -13,8 +13,9 @@
 
 namespace kalvix {
 
-// A failed replacement: what() is French text naming the file; `code` is the
-// system's reason (no space left, no right, read-only file system...).
+// A failed replacement: what() names the file, in the program's language;
+// `code` is the system's reason (no space left, no right, read-only file
+// system...).
 class ErreurEcritureFichier : public std::runtime_error {
   public:
     ErreurEcritureFichier(const std::string& message, std::error_code code)

@@ -32,8 +32,8 @@ namespace kalvix {
 inline constexpr std::string_view kExtensionConfiguration = ".kalvix";
 
 // A configuration file that cannot be read, is damaged or foreign, or cannot
-// be written. what() is French text (Windows-1252) naming the file and, for
-// a damaged file, the lines at fault.
+// be written. what() names the file and, for a damaged file, the lines at
+// fault, in the program's language (Windows-1252).
 class ErreurConfiguration : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -7,7 +7,8 @@
 // One key is open at a time. Writes are held by the open key and reach
 // permanent storage only when it is closed with `valider`: either all of
 // them or none, so a failure or a crash in the middle of a save leaves the
-// previous contents whole.
+// previous contents whole. config/TransactionCle.h holds a key open for
+// the length of a block and releases it however the block ends.
 
 #include <cstdint>
 #include <optional>
@@ -18,12 +19,12 @@
 
 namespace kalvix {
 
-// Any failure of the store. what() is French text (Windows-1252) naming the
-// value, the key or the file concerned, ready for the error box.
-// `EmplacementInutilisable()` tells a store whose place cannot be written at
-// all in this run (no configuration folder, a file where a folder should be,
-// a folder or file system made read-only) from a failure that may pass (a
-// full disk, a quota).
+// Any failure of the store. what() names the value, the key or the file
+// concerned, in the program's language (Windows-1252), ready for the error
+// box. `EmplacementInutilisable()` tells a store whose place cannot be
+// written at all in this run (no configuration folder, a file where a folder
+// should be, a folder or file system made read-only) from a failure that may
+// pass (a full disk, a quota).
 class ErreurMagasin : public std::runtime_error {
   public:
     explicit ErreurMagasin(const std::string& message, bool emplacementInutilisable = false)
@@ -52,7 +53,8 @@ class MagasinCles {
     // `valider`, what was written since the key was opened is first committed
     // to permanent storage at once, whole; when that fails, ErreurMagasin is
     // thrown, the key is released all the same and the stored contents are
-    // those of before. Without `valider`, writes not committed are dropped.
+    // those of before. Without `valider`, writes not committed are dropped,
+    // and nothing is thrown.
     virtual void FermerCle(bool valider) = 0;
 
     // Whether the open key holds a value of that name (false when no key is open).
@@ -74,8 +76,9 @@ class MagasinCles {
     virtual bool SupprimerValeur(std::string_view nom) = 0;
 
     // What was wrong with the open key's stored contents when it was opened
-    // (damaged entries, contents of another format), one French sentence
-    // each; the values concerned read as missing. Empty when all is well.
+    // (damaged entries, contents of another format), one sentence each in
+    // the program's language; the values concerned read as missing. Empty
+    // when all is well.
     virtual std::vector<std::string> Anomalies() const = 0;
 
     // Deletes `chemin` with all its subkeys and values; its parent stays.

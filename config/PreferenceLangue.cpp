@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/StockageParametres.h"
+#include "config/TransactionCle.h"
 #include "langue/Catalogue.h"
 
 namespace kalvix {
@@ -16,32 +17,28 @@ constexpr const char* kAnglais = "en";
 }  // namespace
 
 std::optional<Langue> ChargerPreferenceLangue(MagasinCles& magasin) {
-    if (!magasin.OuvrirCle(kCleKalvix, false)) return std::nullopt;
+    const TransactionCle cle(magasin, kCleKalvix, false);
+    if (!cle.Ouverte()) return std::nullopt;
     std::optional<Langue> langue;
     if (magasin.Genre(kValeurLangue) == GenreValeur::Chaine) {
         const std::string nom = magasin.LireChaine(kValeurLangue);
         if (nom == kFrancais) langue = Langue::Francais;
         if (nom == kAnglais) langue = Langue::Anglais;
     }
-    magasin.FermerCle(false);
     return langue;
 }
 
 void SauverPreferenceLangue(MagasinCles& magasin, std::optional<Langue> langue) {
-    if (!magasin.OuvrirCle(kCleKalvix, true))
+    TransactionCle cle(magasin, kCleKalvix, true);
+    if (!cle.Ouverte())
         throw ErreurMagasin(
             Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
-    try {
-        // An integer of that name (a hand edit) gives way to the string.
-        if (!langue || magasin.Genre(kValeurLangue) == GenreValeur::Entier)
-            magasin.SupprimerValeur(kValeurLangue);
-        if (langue)
-            magasin.EcrireChaine(kValeurLangue, *langue == Langue::Anglais ? kAnglais : kFrancais);
-        magasin.FermerCle(true);
-    } catch (...) {
-        magasin.FermerCle(false);
-        throw;
-    }
+    // An integer of that name (a hand edit) gives way to the string.
+    if (!langue || magasin.Genre(kValeurLangue) == GenreValeur::Entier)
+        magasin.SupprimerValeur(kValeurLangue);
+    if (langue)
+        magasin.EcrireChaine(kValeurLangue, *langue == Langue::Anglais ? kAnglais : kFrancais);
+    cle.Valider();
 }
 
 }  // namespace kalvix

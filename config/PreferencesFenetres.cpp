@@ -3,13 +3,15 @@
 #include <string>
 
 #include "config/StockageParametres.h"
+#include "config/TransactionCle.h"
 #include "langue/Catalogue.h"
 
 namespace kalvix {
 
 PreferencesFenetres ChargerPreferences(MagasinCles& magasin) {
     PreferencesFenetres preferences;
-    if (!magasin.OuvrirCle(kCleKalvix, false)) return preferences;
+    const TransactionCle cle(magasin, kCleKalvix, false);
+    if (!cle.Ouverte()) return preferences;
     if (magasin.Genre(kValeurConfigurationsRecentes) == GenreValeur::Chaine) {
         const std::string liste = magasin.LireChaine(kValeurConfigurationsRecentes);
         std::size_t debut = 0;
@@ -23,33 +25,28 @@ PreferencesFenetres ChargerPreferences(MagasinCles& magasin) {
     }
     if (magasin.Genre(kValeurFermerConsole) == GenreValeur::Entier)
         preferences.fermerConsoleApresSucces = magasin.LireEntier(kValeurFermerConsole) != 0;
-    magasin.FermerCle(false);
     return preferences;
 }
 
 void SauverPreferences(MagasinCles& magasin, const PreferencesFenetres& preferences) {
-    if (!magasin.OuvrirCle(kCleKalvix, true))
+    TransactionCle cle(magasin, kCleKalvix, true);
+    if (!cle.Ouverte())
         throw ErreurMagasin(
             Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
-    try {
-        std::string liste;
-        for (const std::filesystem::path& fichier : preferences.configurationsRecentes) {
-            // A name with a line break cannot be told apart in the list.
-            if (fichier.string().find('\n') != std::string::npos) continue;
-            if (!liste.empty()) liste += '\n';
-            liste += fichier.string();
-        }
-        if (magasin.Genre(kValeurConfigurationsRecentes) == GenreValeur::Entier)
-            magasin.SupprimerValeur(kValeurConfigurationsRecentes);
-        magasin.EcrireChaine(kValeurConfigurationsRecentes, liste);
-        if (magasin.Genre(kValeurFermerConsole) == GenreValeur::Chaine)
-            magasin.SupprimerValeur(kValeurFermerConsole);
-        magasin.EcrireEntier(kValeurFermerConsole, preferences.fermerConsoleApresSucces ? 1 : 0);
-        magasin.FermerCle(true);
-    } catch (...) {
-        magasin.FermerCle(false);
-        throw;
+    std::string liste;
+    for (const std::filesystem::path& fichier : preferences.configurationsRecentes) {
+        // A name with a line break cannot be told apart in the list.
+        if (fichier.string().find('\n') != std::string::npos) continue;
+        if (!liste.empty()) liste += '\n';
+        liste += fichier.string();
     }
+    if (magasin.Genre(kValeurConfigurationsRecentes) == GenreValeur::Entier)
+        magasin.SupprimerValeur(kValeurConfigurationsRecentes);
+    magasin.EcrireChaine(kValeurConfigurationsRecentes, liste);
+    if (magasin.Genre(kValeurFermerConsole) == GenreValeur::Chaine)
+        magasin.SupprimerValeur(kValeurFermerConsole);
+    magasin.EcrireEntier(kValeurFermerConsole, preferences.fermerConsoleApresSucces ? 1 : 0);
+    cle.Valider();
 }
 
 }  // namespace kalvix

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "config/TransactionCle.h"
 #include "config/ValeursParametres.h"
 #include "langue/Catalogue.h"
 #include "police/TextePolice.h"
@@ -18,18 +19,6 @@ constexpr std::size_t kAnomaliesMontrees = 5;
 
 constexpr const char* kNomsMessages[kNombreMessagesCourts] = {
     "Message_1", "Message_2", "Message_3", "Message_4", "Message_5", "Message_6"};
-
-// Releases the key however the load ends.
-class LiberationCle {
-  public:
-    explicit LiberationCle(MagasinCles& magasin) : magasin_(magasin) {}
-    ~LiberationCle() { magasin_.FermerCle(false); }
-    LiberationCle(const LiberationCle&) = delete;
-    LiberationCle& operator=(const LiberationCle&) = delete;
-
-  private:
-    MagasinCles& magasin_;
-};
 
 int32_t BornerOrigine(int32_t valeur, int32_t tailleEcran) {
     const int64_t maximum = int64_t{tailleEcran} - 40;
@@ -76,8 +65,8 @@ void ChargerPolice(const MagasinCles& magasin, Police& police,
 
 void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t largeurEcran,
                        int32_t hauteurEcran) {
-    if (!magasin.OuvrirCle(kCleKalvix, false)) return;
-    LiberationCle liberation(magasin);
+    const TransactionCle cle(magasin, kCleKalvix, false);
+    if (!cle.Ouverte()) return;
 
     auto siPresent = [&magasin](const char* nom, auto appliquer) {
         if (magasin.ValeurExiste(nom)) appliquer(nom);
@@ -115,29 +104,25 @@ void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t 
 }
 
 void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
-    if (!magasin.OuvrirCle(kCleKalvix, true))
+    // Until Valider(), nothing of this save reaches the disk: a failure on
+    // the way leaves the stored settings whole.
+    TransactionCle cle(magasin, kCleKalvix, true);
+    if (!cle.Ouverte())
         throw ErreurMagasin(
             Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
-    try {
-        // A value stored with the other kind (a hand edit, another program)
-        // is replaced, so that one odd value never stops every save.
-        for (const ValeurStockee& valeur : ValeursParametres(parametres)) {
-            const bool entier = std::holds_alternative<int32_t>(valeur.donnee);
-            const auto genre = magasin.Genre(valeur.nom);
-            if (genre && (*genre == GenreValeur::Entier) != entier)
-                magasin.SupprimerValeur(valeur.nom);
-            if (entier)
-                magasin.EcrireEntier(valeur.nom, std::get<int32_t>(valeur.donnee));
-            else
-                magasin.EcrireChaine(valeur.nom, std::get<std::string>(valeur.donnee));
-        }
-        if (EstPoliceIntegree(parametres.police)) magasin.SupprimerValeur(kNomValeurPolice);
-        magasin.FermerCle(true);
-    } catch (...) {
-        // Nothing of this save reaches the disk: the stored settings stay whole.
-        magasin.FermerCle(false);
-        throw;
+    // A value stored with the other kind (a hand edit, another program)
+    // is replaced, so that one odd value never stops every save.
+    for (const ValeurStockee& valeur : ValeursParametres(parametres)) {
+        const bool entier = std::holds_alternative<int32_t>(valeur.donnee);
+        const auto genre = magasin.Genre(valeur.nom);
+        if (genre && (*genre == GenreValeur::Entier) != entier) magasin.SupprimerValeur(valeur.nom);
+        if (entier)
+            magasin.EcrireEntier(valeur.nom, std::get<int32_t>(valeur.donnee));
+        else
+            magasin.EcrireChaine(valeur.nom, std::get<std::string>(valeur.donnee));
     }
+    if (EstPoliceIntegree(parametres.police)) magasin.SupprimerValeur(kNomValeurPolice);
+    cle.Valider();
 }
 
 void PurgerParametres(MagasinCles& magasin, Bip& bip) {

@@ -9,8 +9,8 @@
 #include "config/LectureBornee.h"
 #include "direct/DossierPrive.h"
 #include "emulation/LecteurHex.h"
-#include "generator/ExecuteurPosix.h"
 #include "langue/Catalogue.h"
+#include "processus/ExecuteurPosix.h"
 
 namespace kalvix {
 

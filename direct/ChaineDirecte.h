@@ -50,7 +50,7 @@ inline constexpr int kTramesPreparees = 3;
 struct ResultatDirect {
     uint64_t numero = 0;
     IssueDirecte issue = IssueDirecte::Perime;
-    std::string message;  // Windows-1252 French, for every issue but Pret
+    std::string message;  // Windows-1252, in the program's language, for every issue but Pret
     std::unique_ptr<Carte> carte;
     ImageTrame derniereTrame;
     ReleveTexte releve;

@@ -14,7 +14,8 @@
 
 namespace kalvix {
 
-// The message is Windows-1252 French text, ready to show to the user.
+// The message is Windows-1252 text in the program's language, ready to show
+// to the user.
 class ErreurHex : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

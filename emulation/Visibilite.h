@@ -59,7 +59,8 @@ std::vector<Avertissement> EvaluerVisibilite(const ReleveTexte& releve,
 // The same from a series of consecutive fields.
 std::vector<Avertissement> EvaluerVisibilite(const std::vector<ImageTrame>& trames);
 
-// French, Windows-1252: one sentence per warning, and all of them one per line.
+// In the program's language, Windows-1252: one sentence per warning, and all
+// of them one per line.
 std::string TexteAvertissement(Avertissement avertissement);
 std::string TexteAvertissements(const std::vector<Avertissement>& avertissements);
 

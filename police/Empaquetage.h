@@ -41,7 +41,8 @@ TableEmpaquetee EmpaqueterAuPlusCourt(const Police& police);
 // best overlaps of a cycle cover (an assignment of one successor to each).
 int BorneInferieure(const Police& police);
 
-// A font whose table passes $0FF. what() is French (Windows-1252).
+// A font whose table passes $0FF. what() is in the program's language
+// (Windows-1252).
 class ErreurPolice : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

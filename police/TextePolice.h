@@ -22,7 +22,7 @@ inline constexpr std::string_view kExtensionPolice = ".kalvixpolice";
 std::string TextePolice(const Police& police);
 
 // The font of `texte`; nullopt when it is damaged, with the reason in
-// `defaut` (French, Windows-1252).
+// `defaut` (in the program's language, Windows-1252).
 std::optional<Police> LirePolice(std::string_view texte, std::string& defaut);
 
 // The same, and a font whose table passes $0FF is refused too.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/ExecuteurPosix.h"
+#include "processus/ExecuteurPosix.h"
 #include "support/DossierTemporaire.h"
 
 namespace kalvix::test {

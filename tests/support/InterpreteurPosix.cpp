@@ -1,6 +1,6 @@
 #include "support/InterpreteurPosix.h"
 
-#include "generator/ExecuteurPosix.h"
+#include "processus/ExecuteurPosix.h"
 
 namespace kalvix::test {
 

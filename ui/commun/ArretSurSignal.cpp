@@ -3,10 +3,19 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
-#include "generator/SignauxArret.h"
-#include "ui/console/InterpreteurAssemblage.h"
+#include "processus/SignauxArret.h"
 
 namespace kalvix {
+
+namespace {
+
+int sursisEnCours = 0;
+
+}  // namespace
+
+ArretSurSignal::Sursis::Sursis() { ++sursisEnCours; }
+
+ArretSurSignal::Sursis::~Sursis() { --sursisEnCours; }
 
 ArretSurSignal::ArretSurSignal(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
     InstallerSignauxArret();
@@ -18,8 +27,8 @@ ArretSurSignal::ArretSurSignal(QWidget* fenetre) : QObject(fenetre), fenetre_(fe
 }
 
 void ArretSurSignal::Traiter() {
-    if (InterpreteurAssemblage::EnCours()) {
-        // The script's run takes the signal; ask again once it has ended.
+    if (sursisEnCours > 0) {
+        // A reprieve's holder (a script's run) takes the signal; ask again once none is left.
         if (notificateur_) notificateur_->setEnabled(false);
         attenteFinScript_.start();
         return;

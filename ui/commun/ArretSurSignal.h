@@ -4,6 +4,12 @@
 // program ends, its children stopped and its private folders removed with
 // the windows. A script under way is stopped first (it sees the signal
 // itself); the window closes once it has ended.
+//
+// Whatever takes the stop signals itself for a while (the run of a script)
+// holds a reprieve meanwhile, and the answer waits until none is left:
+//
+//   const ArretSurSignal::Sursis sursis;
+//   Executer(commande, options);  // with options.arreterSurSignal
 
 #include <QObject>
 #include <QTimer>
@@ -17,6 +23,15 @@ class ArretSurSignal : public QObject {
   public:
     // Installs the program's stop-signal handlers; `fenetre` is closed.
     explicit ArretSurSignal(QWidget* fenetre);
+
+    // While one lives, a stop signal is left pending for its holder.
+    class Sursis {
+      public:
+        Sursis();
+        ~Sursis();
+        Sursis(const Sursis&) = delete;
+        Sursis& operator=(const Sursis&) = delete;
+    };
 
   private:
     void Traiter();

@@ -14,8 +14,8 @@
 #include "config/CheminLisible.h"
 #include "config/DossierTravail.h"
 #include "ui/commun/BoiteErreur.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/commun/Windows1252.h"
-#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 

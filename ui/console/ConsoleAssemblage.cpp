@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <string>
 
-#include "generator/ScriptWindows.h"
 #include "langue/Langue.h"
+#include "processus/ScriptWindows.h"
 #include "ui/commun/Ressources.h"
 
 namespace kalvix {

@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "generator/QueueSortie.h"
+#include "processus/QueueSortie.h"
 #include "ui/console/DecodageSortie.h"
 
 class QCheckBox;

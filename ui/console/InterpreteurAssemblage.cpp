@@ -11,19 +11,13 @@
 #include <system_error>
 
 #include "generator/Assembleur.h"
+#include "ui/commun/ArretSurSignal.h"
 #include "ui/console/ConsoleAssemblage.h"
 #include "ui/console/GardeExecution.h"
 
 namespace kalvix {
 
 namespace {
-
-int executionsEnCours = 0;
-
-struct CompteExecution {
-    CompteExecution() { ++executionsEnCours; }
-    ~CompteExecution() { --executionsEnCours; }
-};
 
 // What tells one Kalvix.HEX from another without reading it.
 struct EtatHex {
@@ -57,8 +51,6 @@ ConsoleAssemblage* InterpreteurAssemblage::Console(QWidget* proprietaire) {
     return proprietaire->findChild<ConsoleAssemblage*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool InterpreteurAssemblage::EnCours() { return executionsEnCours > 0; }
-
 QString InterpreteurAssemblage::TexteFermetureRefusee(bool versTerminal) {
     return versTerminal ? tr("Kalvix reste ouvert tant que asm.bat s'exécute : Ctrl+C dans ce "
                              "terminal l'arrête.")
@@ -68,7 +60,8 @@ QString InterpreteurAssemblage::TexteFermetureRefusee(bool versTerminal) {
 
 void InterpreteurAssemblage::ExecuterEtAttendre(const std::filesystem::path& dossier,
                                                 std::string_view nomScript) {
-    const CompteExecution compte;
+    // The run takes the stop signals itself: the window's answer waits for its end.
+    const ArretSurSignal::Sursis sursis;
     const std::vector<std::string> commande = {"/bin/sh", std::string(nomScript)};
     OptionsExecution options;
     options.dossier = dossier;

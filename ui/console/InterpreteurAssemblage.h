@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "generator/ExecuteurPosix.h"
 #include "generator/Plateforme.h"
+#include "processus/ExecuteurPosix.h"
 
 class QWidget;
 
@@ -39,8 +39,6 @@ class InterpreteurAssemblage : public InterpreteurCommandes {
     const ResultatExecution& Dernier() const { return dernier_; }
     // The console window of `proprietaire`, null when none was made.
     static ConsoleAssemblage* Console(QWidget* proprietaire);
-    // Whether a script is running now (in this program).
-    static bool EnCours();
 
     // What a refused close says.
     static QString TexteFermetureRefusee(bool versTerminal);

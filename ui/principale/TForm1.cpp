@@ -13,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <exception>
 
@@ -32,6 +31,7 @@
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/principale/EditMessageQt.h"
+#include "ui/principale/FabriqueControles.h"
 #include "ui/principale/MenusPrincipaux.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/SurfaceApercu.h"
@@ -40,75 +40,13 @@
 namespace kalvix {
 namespace {
 
-// Call signs of the board's designer and of the program's author.
-const QString kIndicatifConcepteur = QStringLiteral("N0CALL");
+// Call sign of the program's author.
 const QString kIndicatifAuteur = QStringLiteral("N0CLUB");
 
 constexpr int kLargeurClient = 623;
 constexpr int kHauteurClient = 418;
 
-// List rows 16 pixels high.
-class DelegueLigne16 : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 16};
-    }
-};
-
-QLabel* CreerEtiquette(QWidget* parent, const QString& texte, int x, int y, int largeur,
-                       int hauteur) {
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setGeometry(x, y, largeur, hauteur);
-    return etiquette;
-}
-
-struct Curseur {
-    const char* nom;
-    Qt::Orientation orientation;
-    QRect place;
-    Plage plage;
-    int pas;         // page step
-    int graduation;  // tick spacing
-};
-
-QSlider* CreerCurseur(QWidget* parent, const Curseur& c) {
-    auto* curseur = new QSlider(c.orientation, parent);
-    curseur->setObjectName(QString::fromLatin1(c.nom));
-    curseur->setGeometry(c.place);
-    curseur->setRange(c.plage.min, c.plage.max);
-    curseur->setSingleStep(1);
-    curseur->setPageStep(c.pas);
-    curseur->setTickInterval(c.graduation);
-    curseur->setTickPosition(c.orientation == Qt::Horizontal ? QSlider::TicksBelow
-                                                             : QSlider::TicksRight);
-    return curseur;
-}
-
-EditMessageQt* CreerEdit(QWidget* parent, const char* nom, int longueurMax, QRect place,
-                         const QFont& police) {
-    auto* edit = new EditMessageQt(longueurMax, parent);
-    edit->setObjectName(QString::fromLatin1(nom));
-    edit->setGeometry(place);
-    edit->setFont(police);
-    return edit;
-}
-
-QPushButton* CreerBouton(QWidget* parent, const char* nom, const QString& texte, QRect place) {
-    auto* bouton = new QPushButton(texte, parent);
-    bouton->setObjectName(QString::fromLatin1(nom));
-    bouton->setGeometry(place);
-    bouton->setAutoDefault(false);
-    return bouton;
-}
-
 }  // namespace
-
-QString TitreApplication() {
-    return QCoreApplication::translate("kalvix::TForm1",
-                                       "Programme de paramètrage de l'incrustateur de texte de %1")
-        .arg(kIndicatifConcepteur);
-}
 
 TForm1::TForm1(QWidget* parent) : TForm1(*new DocumentConfiguration, parent) {
     documentPropre_.reset(&document_);
@@ -215,11 +153,7 @@ void TForm1::CreerControles() {
     BoutonGenerer = CreerBouton(client_, "BoutonGenerer", tr("&Générer les fichiers ASM et HEX"),
                                 {406, 248, 211, 25});
 
-    ComboBoxAff = new QComboBox(client_);
-    ComboBoxAff->setObjectName(QStringLiteral("ComboBoxAff"));
-    ComboBoxAff->setGeometry(408, 220, 207, 24);
-    ComboBoxAff->setEditable(false);
-    ComboBoxAff->setItemDelegate(new DelegueLigne16(ComboBoxAff));
+    ComboBoxAff = CreerListe(client_, "ComboBoxAff", {408, 220, 207, 24});
     // The eight items, in the order of choixMessage.
     ComboBoxAff->addItem(tr("   <-  Afficher le texte défilant"));
     for (std::size_t i = 1; i <= kNombreMessagesCourts; ++i)

@@ -21,6 +21,7 @@
 #include "config/ParametresOsd.h"
 #include "langue/Langue.h"
 #include "preview/Apercu.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/police/FenetrePolice.h"
 
@@ -45,9 +46,6 @@ class MagasinCles;
 class PanneauCentral;
 class SurfaceApercu;
 class TForm2;
-
-// Shown on the task bar and as the caption of the default error box.
-QString TitreApplication();
 
 class TForm1 : public QWidget {
     Q_OBJECT

@@ -95,8 +95,9 @@ void TForm1::EditMessageChange(EditMessageQt* sender) {
     std::array<ZoneEdition*, 7> boites{};
     for (std::size_t i = 0; i < boites.size(); ++i) boites[i] = boitesMessages_[i];
     const QString note = NoteCaracteresEffaces(sender->text());
-    const auto indice = std::size_t(
-        std::find(boitesMessages_.begin(), boitesMessages_.end(), sender) - boitesMessages_.begin());
+    const auto indice =
+        std::size_t(std::find(boitesMessages_.begin(), boitesMessages_.end(), sender) -
+                    boitesMessages_.begin());
     // The filter rewrites the box in place (its change comes back here) and
     // redraws when the message is on show: the document has the filtered
     // text by then.

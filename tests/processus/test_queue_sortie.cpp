@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/QueueSortie.h"
+#include "processus/QueueSortie.h"
 
 namespace kalvix {
 namespace {

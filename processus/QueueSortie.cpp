@@ -1,4 +1,4 @@
-#include "generator/QueueSortie.h"
+#include "processus/QueueSortie.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "generator/ExecuteurPosix.h"
-#include "generator/ScriptWindows.h"
+#include "processus/ExecuteurPosix.h"
+#include "processus/ScriptWindows.h"
 #include "support/DossierTemporaire.h"
 
 namespace kalvix {

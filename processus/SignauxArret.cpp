@@ -1,4 +1,4 @@
-#include "generator/SignauxArret.h"
+#include "processus/SignauxArret.h"
 
 #include <fcntl.h>
 #include <signal.h>

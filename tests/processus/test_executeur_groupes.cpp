@@ -18,8 +18,8 @@
 #include <fstream>
 #include <string>
 
-#include "generator/ExecuteurPosix.h"
-#include "generator/SignauxArret.h"
+#include "processus/ExecuteurPosix.h"
+#include "processus/SignauxArret.h"
 #include "support/DossierTemporaire.h"
 
 namespace kalvix::test {

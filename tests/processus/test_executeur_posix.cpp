@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "generator/ExecuteurPosix.h"
+#include "processus/ExecuteurPosix.h"
 #include "support/DossierTemporaire.h"
 
 namespace kalvix::test {
@@ -52,19 +52,6 @@ TEST(ExecuteurPosix, ReportsWhatCouldNotBeStarted) {
         EXPECT_FALSE(r.demarre) << c.arguments[0];
         EXPECT_EQ(r.statut, -1);
     }
-}
-
-TEST(ExecuteurPosix, InheritsTheCallersFolderWhenGivenDot) {
-    DossierTemporaire dossier;
-    EcrireFichier(dossier / "asm.bat", "pwd > ici.txt\n");
-    const auto avant = std::filesystem::current_path();
-    std::filesystem::current_path(dossier.Chemin());
-    ExecuteurPosix executeur;
-    executeur.ExecuterEtAttendre(".", "asm.bat");
-    std::filesystem::current_path(avant);
-    EXPECT_EQ(executeur.Dernier().statut, 0);
-    EXPECT_EQ(LireFichier(dossier / "ici.txt"),
-              std::filesystem::canonical(dossier.Chemin()).string() + "\n");
 }
 
 TEST(ExecuteurPosix, EndsWithTheChildEvenIfAGrandchildHoldsThePipe) {

@@ -23,8 +23,6 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/Plateforme.h"
-
 namespace kalvix {
 
 struct OptionsExecution {
@@ -78,24 +76,5 @@ ResultatExecution Executer(const std::vector<std::string>& arguments,
 // Waits until no process of group `groupe` is left, at most `limiteMs`;
 // true when it is gone.
 bool AttendreFinGroupe(pid_t groupe, int limiteMs);
-
-// The command interpreter of this system: "/bin/sh <script>" in the folder.
-// With a folder of "." (or empty) the child inherits the working folder as it
-// is, without its name ever being spelt out.
-class ExecuteurPosix : public InterpreteurCommandes {
-  public:
-    ExecuteurPosix() = default;
-    explicit ExecuteurPosix(OptionsExecution options) : options_(std::move(options)) {}
-
-    void ExecuterEtAttendre(const std::filesystem::path& dossier,
-                            std::string_view nomScript) override;
-    bool Arrete() const override { return dernier_.abandonne; }
-
-    const ResultatExecution& Dernier() const { return dernier_; }
-
-  private:
-    OptionsExecution options_;
-    ResultatExecution dernier_;
-};
 
 }  // namespace kalvix

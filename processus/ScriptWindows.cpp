@@ -1,4 +1,4 @@
-#include "generator/ScriptWindows.h"
+#include "processus/ScriptWindows.h"
 
 #include <algorithm>
 #include <array>

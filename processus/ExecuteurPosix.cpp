@@ -1,4 +1,4 @@
-#include "generator/ExecuteurPosix.h"
+#include "processus/ExecuteurPosix.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 #include <array>
 #include <chrono>
 
-#include "generator/SignauxArret.h"
+#include "processus/SignauxArret.h"
 
 namespace kalvix {
 
@@ -280,13 +280,6 @@ ResultatExecution Executer(const std::vector<std::string>& arguments,
     resultat.demarre = read(erreurExec.lecture, &code, sizeof code) != sizeof code;
     if (!resultat.demarre) resultat.statut = -1;
     return resultat;
-}
-
-void ExecuteurPosix::ExecuterEtAttendre(const std::filesystem::path& dossier,
-                                        std::string_view nomScript) {
-    OptionsExecution options = options_;
-    options.dossier = dossier;
-    dernier_ = Executer({"/bin/sh", std::string(nomScript)}, options);
 }
 
 }  // namespace kalvix
