@@ -99,6 +99,45 @@ Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
     </message>
 </context>
 <context>
+    <name>kalvix::DocumentConfiguration</name>
+    <message>
+        <source>position verticale</source>
+        <translation>vertical position</translation>
+    </message>
+    <message>
+        <source>position horizontale</source>
+        <translation>horizontal position</translation>
+    </message>
+    <message>
+        <source>hauteur des lettres</source>
+        <translation>letter height</translation>
+    </message>
+    <message>
+        <source>vitesse de défilement</source>
+        <translation>scrolling speed</translation>
+    </message>
+    <message>
+        <source>choix du message affiché</source>
+        <translation>choice of the message shown</translation>
+    </message>
+    <message>
+        <source>déplacer le texte</source>
+        <translation>move the text</translation>
+    </message>
+    <message>
+        <source>message défilant</source>
+        <translation>scrolling message</translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>message %1</translation>
+    </message>
+    <message>
+        <source>paramètres par défaut</source>
+        <translation>default settings</translation>
+    </message>
+</context>
+<context>
     <name>kalvix::DossierTravail</name>
     <message>
         <source>Impossible de travailler dans le dossier &apos;%1&apos; : %2.</source>
