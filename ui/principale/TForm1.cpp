@@ -27,6 +27,7 @@
 #include "ui/commun/Ressources.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/emulation/FenetreEmulation.h"
+#include "ui/principale/CarteApercu.h"
 #include "ui/principale/EditMessageQt.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/SurfaceApercu.h"
@@ -121,6 +122,13 @@ TForm1::TForm1(QWidget* parent)
     police.setPixelSize(13);
     setFont(police);
 
+    // Temporary glue: the document's font is the controls' (see document_).
+    connect(&document_, &DocumentConfiguration::modifie, this, [this](Champs champs) {
+        if ((champs & kChampPolice) == 0 || police_ == document_.PoliceCarte()) return;
+        police_ = document_.PoliceCarte();
+        if (parametresSignales_) parametresSignales_->police = police_;
+        emit parametresModifies();
+    });
     CreerControles();
     CreerBarreEtat();
     FixerOrdreTabulation();
@@ -130,7 +138,13 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    // Temporary glue: the document's views go before the document.
+    delete fenetrePolice_;
+    delete ecranEmule_;
+    delete carteApercu_;
+}
 
 void TForm1::CreerControles() {
     const ParametresOsd premier;  // first-run values
@@ -340,6 +354,7 @@ void TForm1::FormCreate() {
         GarderCadreQuandEncadree(this);
     ParametreChange(ComboBoxAff);
     courante_.Depart(Parametres());
+    document_.Remplacer(Parametres(), {});  // temporary glue: the history starts here
 }
 
 void TForm1::CreerFenetreSchema() {

@@ -18,6 +18,7 @@
 #include "config/ParametresOsd.h"
 #include "langue/Langue.h"
 #include "preview/Apercu.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/police/FenetrePolice.h"
 
@@ -76,7 +77,6 @@ class TForm1 : public QWidget {
     // Shows the board's font and its editor (one window, raised when already
     // open); the font drawn there becomes the configuration's at once.
     void CommandePoliceCarte();
-    void FixerPolice(const Police& police);
     // The window's own menu (right click where no control has a menu of its
     // own): the emulated screen, the font, the language, the configuration
     // files and the purge command.
@@ -125,6 +125,10 @@ class TForm1 : public QWidget {
     bool ApercuFidele() const;
     FenetrePolice* FenetrePoliceCarte() const { return fenetrePolice_; }
 
+    // The configuration being edited, which the font window, the emulated
+    // screen and the preview's board follow.
+    DocumentConfiguration& Document() { return document_; }
+
   signals:
     // Emitted once the window has accepted to close: the program ends.
     void fermee();
@@ -166,14 +170,13 @@ class TForm1 : public QWidget {
     // The *.kalvix file a drag brings at `position`, or nothing.
     std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
     void AppliquerParametres(const ParametresOsd& parametres);
-    // Takes a font given by a configuration, shown in the font window if open.
+    // Takes a font given by a configuration (the font window follows the document).
     void MontrerPolice(const Police& police);
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
     // Live emulation and placing the text with the mouse (TForm1_Direct.cpp).
     void SignalerParametres();
     void PreparerGlisser();
-    void RelierEcranEmule();
     void AfficherErreur(const QString& texte);
     // The board behind the preview: the faithful picture and the warnings
     // for every message (TForm1_ApercuFidele.cpp).
@@ -241,6 +244,10 @@ class TForm1 : public QWidget {
     std::optional<ParametresOsd> parametresSignales_;
     // The board's font: no control holds it, the font window edits it.
     Police police_ = PoliceIntegree();
+    // Temporary glue until this window edits the document itself: the
+    // controls' record is put into it at each change (SignalerParametres),
+    // and its font (the font window's edits and their undoing) comes back.
+    DocumentConfiguration document_;
     QPointer<FenetrePolice> fenetrePolice_;
     // The language chosen in the menu, as the store holds it.
     std::optional<Langue> langueChoisie_;

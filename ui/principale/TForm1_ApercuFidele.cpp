@@ -14,11 +14,9 @@
 namespace kalvix {
 
 void TForm1::PreparerCarteApercu() {
-    carteApercu_ = new CarteApercu(this);
+    carteApercu_ = new CarteApercu(document_, this);
     connect(carteApercu_, &CarteApercu::problemesChanges, this, [this] { MontrerProblemes(); });
     connect(carteApercu_, &CarteApercu::trameChangee, this, [this] { ParametreChange(this); });
-    connect(this, &TForm1::parametresModifies, carteApercu_,
-            [this] { carteApercu_->Suivre(Parametres()); });
 
     actionApercuFidele_ = new QAction(tr("Aperçu fidèle (image de la carte)"), this);
     actionApercuFidele_->setObjectName(QStringLiteral("ActionApercuFidele"));

@@ -88,12 +88,14 @@ void TForm1::CommandePurger() {
 
 void TForm1::CommandeEcranEmule() {
     if (!ecranEmule_) {
-        ecranEmule_ = new FenetreEmulation(std::filesystem::current_path(), this);
+        // It follows the document; the preview's warnings are the
+        // configuration's own (CarteApercu), never those of a file the
+        // screen may be showing.
+        ecranEmule_ = new FenetreEmulation(document_, std::filesystem::current_path(), this);
         ecranEmule_->setAttribute(Qt::WA_DeleteOnClose);
         ecranEmule_->ouvrirAide = ouvrirAide;
         PlacerEcranEmule(*ecranEmule_, *this);
         ecranEmule_->garderPlace = true;
-        RelierEcranEmule();
     }
     ecranEmule_->show();
     ecranEmule_->raise();

@@ -184,6 +184,7 @@ bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {
     AppliquerParametres(parametres);
     ParametreChange(ComboBoxAff);
     courante_.Ouverte(Absolu(fichier), Parametres());
+    document_.Remplacer(Parametres(), Absolu(fichier));  // temporary glue: a fresh history
     MettreAJourTitre();
     return true;
 }

@@ -1,10 +1,9 @@
-// The main window's part in the live emulation: it tells the emulated
-// screen of every change of the record; and the text is placed on the
-// preview with the mouse.
+// The main window's part in the live emulation: it announces every change of
+// the record (the emulated screen follows the document by itself); and the
+// text is placed on the preview with the mouse.
 
 #include <QSlider>
 
-#include "ui/emulation/FenetreEmulation.h"
 #include "ui/principale/GlisserTexte.h"
 #include "ui/principale/SurfaceApercu.h"
 #include "ui/principale/TForm1.h"
@@ -17,16 +16,9 @@ void TForm1::SignalerParametres() {
     parametres.xOrigine = parametres.yOrigine = 0;
     if (parametresSignales_ == parametres) return;
     parametresSignales_ = std::move(parametres);
+    // Temporary glue: the controls' record into the document, as one step.
+    document_.Modifier(*parametresSignales_, QStringLiteral("fenêtre principale"));
     emit parametresModifies();
-}
-
-void TForm1::RelierEcranEmule() {
-    FenetreEmulation* ecran = ecranEmule_;
-    ecran->SuivreParametres(Parametres());
-    connect(this, &TForm1::parametresModifies, ecran,
-            [this, ecran] { ecran->SuivreParametres(Parametres()); });
-    // The preview's warnings are the configuration's own (CarteApercu),
-    // never those of a file the screen may be showing.
 }
 
 void TForm1::PreparerGlisser() {

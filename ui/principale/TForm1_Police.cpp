@@ -1,5 +1,5 @@
-// The main window's side of the font window: opening it, and the font it
-// hands back, which the live emulation and every later save follow.
+// The main window's side of the font window: opening it on the document,
+// whose font the live emulation and every later save follow.
 
 #include "ui/police/FenetrePolice.h"
 #include "ui/principale/TForm1.h"
@@ -8,10 +8,8 @@ namespace kalvix {
 
 void TForm1::CommandePoliceCarte() {
     if (!fenetrePolice_) {
-        fenetrePolice_ = new FenetrePolice(police_, this);
+        fenetrePolice_ = new FenetrePolice(document_, this);
         fenetrePolice_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(fenetrePolice_, &FenetrePolice::policeModifiee, this,
-                [this](const Police& police) { FixerPolice(police); });
         connect(fenetrePolice_, &FenetrePolice::aideDemandee, this,
                 [this] { ouvrirAide(fenetrePolice_); });
     }
@@ -20,14 +18,9 @@ void TForm1::CommandePoliceCarte() {
     fenetrePolice_->activateWindow();
 }
 
-void TForm1::FixerPolice(const Police& police) {
-    police_ = police;
-    SignalerParametres();
-}
-
 void TForm1::MontrerPolice(const Police& police) {
+    // The font window follows the document, which SignalerParametres feeds.
     police_ = police;
-    if (fenetrePolice_) fenetrePolice_->FixerPolice(police);
 }
 
 }  // namespace kalvix

@@ -378,6 +378,36 @@ The configuration keeps the last font that fits; simplify a character or make it
         <source>Table des caractères : %1 lignes, %2 libre avant l&apos;adresse $0FF.</source>
         <translation>Character table: %1 lines, %2 free before address $0FF.</translation>
     </message>
+    <message>
+        <source>tracer sur le caractère</source>
+        <translation>draw on the character</translation>
+    </message>
+    <message>
+        <source>décaler le caractère</source>
+        <translation>shift the character</translation>
+    </message>
+    <message>
+        <source>coller le caractère</source>
+        <translation>paste the character</translation>
+    </message>
+    <message>
+        <source>rétablir le caractère</source>
+        <translation>restore the character</translation>
+    </message>
+    <message>
+        <source>Reprendre les 42 caractères d&apos;origine ?
+Les caractères modifiés perdront leur dessin.</source>
+        <translation>Go back to the 42 original characters?
+The edited characters will lose their drawing.</translation>
+    </message>
+    <message>
+        <source>rétablir toute la police</source>
+        <translation>restore the whole font</translation>
+    </message>
+    <message>
+        <source>importer une police</source>
+        <translation>import a font</translation>
+    </message>
 </context>
 <context>
     <name>kalvix::GrillePolice</name>
