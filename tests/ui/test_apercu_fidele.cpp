@@ -18,6 +18,7 @@
 #include "emulation/ZonesEcran.h"
 #include "tests/ui/AideTestsUi.h"
 #include "ui/commun/Ressources.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/CarteApercu.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/SurfaceApercu.h"
@@ -207,6 +208,38 @@ TEST_F(CarteDuApercu, LeChoixSeRetrouveAuDemarrageSuivant) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&suivante));
     EXPECT_TRUE(suivante.ApercuFidele());
     EXPECT_TRUE(suivante.findChild<QAction*>(QStringLiteral("ActionApercuFidele"))->isChecked());
+}
+
+}  // namespace
+}  // namespace kalvix
+
+namespace kalvix {
+namespace {
+
+// The board behind the preview on a document alone: it follows the
+// document's edits and their undoing by itself.
+TEST(CarteApercuDocument, SuitLeDocumentEtSesAnnulations) {
+    DocumentConfiguration document;
+    CarteApercu carte(document);
+    const auto attendre = [&carte] {
+        return QTest::qWaitFor(
+            [&carte] {
+                return carte.NumeroDemande() > 0 && carte.NumeroRecu() == carte.NumeroDemande();
+            },
+            20000);
+    };
+    ASSERT_TRUE(attendre());
+    const QString depart = carte.Problemes();
+
+    // Far to the right, the eleven letters of the messages run off the picture.
+    document.FixerValeur(kChampPosHor, kPlagePosHor.max);
+    ASSERT_TRUE(attendre());
+    EXPECT_TRUE(carte.Problemes().contains(QStringLiteral("dépasse à droite")))
+        << carte.Problemes().toStdString();
+
+    document.Annuler();
+    ASSERT_TRUE(attendre());
+    EXPECT_EQ(carte.Problemes(), depart);
 }
 
 }  // namespace

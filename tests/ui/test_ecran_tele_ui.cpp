@@ -21,6 +21,7 @@
 
 #include "support/Gpasm.h"
 #include "tests/ui/AideTestsUi.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/EcranTele.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/principale/PanneauCentral.h"
@@ -46,8 +47,10 @@ bool Noir(QRgb c) { return qRed(c) < 20 && qGreen(c) < 20 && qBlue(c) < 20; }
 // The live screen showing message 1 of `p`.
 class Ecran : public ::testing::Test {
   protected:
+    // The document edited: the screen follows.
+    void Modifier(const ParametresOsd& p) { document_.Modifier(p, QStringLiteral("essai")); }
     void Montrer(const ParametresOsd& p, QSize taille = {900, 760}) {
-        fenetre_.SuivreParametres(p);
+        Modifier(p);
         fenetre_.resize(taille);
         fenetre_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre_));
@@ -61,7 +64,8 @@ class Ecran : public ::testing::Test {
     }
 
     test::DossierTemporaire dossier_;
-    FenetreEmulation fenetre_{dossier_.Chemin()};
+    DocumentConfiguration document_;
+    FenetreEmulation fenetre_{document_, dossier_.Chemin()};
 };
 
 TEST_F(Ecran, LImageGardeSesQuatreTiersATouteTaille) {
@@ -111,7 +115,7 @@ TEST_F(Ecran, LImageGardeSesQuatreTiersATouteTaille) {
     ParametresOsd bas = Antenne();
     bas.hauteur = 10;
     bas.posVert = 145;
-    fenetre_.SuivreParametres(bas);
+    Modifier(bas);
     ASSERT_TRUE(AttendreImage(fenetre_));
     for (int i = 0; i < 3; ++i) fenetre_.AvancerTrame();
     QCoreApplication::processEvents();
@@ -169,7 +173,7 @@ TEST_F(Ecran, LesNomsDesZonesSurNulTexte) {
         p.posVert = c.posVert;
         p.posHor = c.posHor;
         p.hauteur = c.hauteur;
-        fenetre_.SuivreParametres(p);
+        Modifier(p);
         ASSERT_TRUE(AttendreImage(fenetre_));
         for (int i = 0; i < (c.choix == 0 ? 200 : 3); ++i) fenetre_.AvancerTrame();
         const QSize taille = Tele(fenetre_)->size();

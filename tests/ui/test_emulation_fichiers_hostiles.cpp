@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/DossierTemporaire.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
 
 namespace kalvix {
@@ -16,7 +17,8 @@ TEST(FenetreEmulation, FifoOuFichierEnormeNommesSansAttendre) {
     test::DossierTemporaire dossier;
     const std::filesystem::path hex = dossier / "Kalvix.HEX";
     ASSERT_EQ(mkfifo(hex.c_str(), 0600), 0);
-    FenetreEmulation fenetre(dossier.Chemin());
+    DocumentConfiguration document;
+    FenetreEmulation fenetre(document, dossier.Chemin());
     fenetre.ChoisirSource(SourceEcran::FichierHex);
     fenetre.show();
     fenetre.Recharger();

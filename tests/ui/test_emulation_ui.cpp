@@ -15,6 +15,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/Gpasm.h"
 #include "support/InterpreteurPosix.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/EcranTele.h"
 #include "ui/emulation/FenetreEmulation.h"
 
@@ -38,7 +39,8 @@ TEST(FenetreEmulation, MontreLeTexteDeLaCarteEtSuitLeSelecteur) {
     p.messages[0] = "BONJOUR TV*";
     ASSERT_TRUE(Generer(dossier.Chemin(), p));
 
-    FenetreEmulation fenetre(dossier.Chemin());
+    DocumentConfiguration document;
+    FenetreEmulation fenetre(document, dossier.Chemin());
     fenetre.ChoisirSource(SourceEcran::FichierHex);
     fenetre.resize(760, 560);
     fenetre.show();
@@ -86,7 +88,8 @@ TEST(FenetreEmulation, MontreLeTexteDeLaCarteEtSuitLeSelecteur) {
 
 TEST(FenetreEmulation, DitClairementQuandKalvixHexManqueOuEstAbime) {
     test::DossierTemporaire dossier;
-    FenetreEmulation fenetre(dossier.Chemin());
+    DocumentConfiguration document;
+    FenetreEmulation fenetre(document, dossier.Chemin());
     fenetre.ChoisirSource(SourceEcran::FichierHex);
     fenetre.show();
     EXPECT_FALSE(fenetre.EnMarche());
@@ -138,7 +141,8 @@ TEST(FenetreEmulation, UneImageImmobileNEstPasRepeinte) {
     ParametresOsd p;
     p.messages[0] = "IMMOBILE";
     ASSERT_TRUE(Generer(dossier.Chemin(), p));
-    FenetreEmulation fenetre(dossier.Chemin());
+    DocumentConfiguration document;
+    FenetreEmulation fenetre(document, dossier.Chemin());
     fenetre.ChoisirSource(SourceEcran::FichierHex);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
@@ -164,6 +168,46 @@ TEST(FenetreEmulation, UneImageImmobileNEstPasRepeinte) {
         else
             EXPECT_EQ(fenetre.NombrePeintures(), avant) << c.position;
     }
+}
+
+}  // namespace
+}  // namespace kalvix
+
+namespace kalvix {
+namespace {
+
+// Waits until the newest live build asked for is on the screen.
+bool AttendreImage(FenetreEmulation& ecran) {
+    return QTest::qWaitFor(
+        [&] { return ecran.NumeroDemande() > 0 && ecran.NumeroMontre() == ecran.NumeroDemande(); },
+        20000);
+}
+
+// The live screen follows the document's edits and their undoing by itself.
+TEST(FenetreEmulation, SuitLeDocumentEtSesAnnulations) {
+    test::DossierTemporaire dossier;
+    DocumentConfiguration document;
+    FenetreEmulation fenetre(document, dossier.Chemin());
+    auto* selecteur = fenetre.findChild<QComboBox*>("ComboBoxSelecteur");
+    ASSERT_NE(selecteur, nullptr);
+    ASSERT_TRUE(AttendreImage(fenetre)) << fenetre.TexteEtat().toStdString();
+    EXPECT_EQ(fenetre.Selecteur(), 7);
+    EXPECT_EQ(fenetre.PixelsAllumes(), 0);
+    const QString nomAvant = selecteur->itemText(1);
+
+    document.FixerMessage(1, "ANTENNE 2");
+    document.FixerValeur(kChampChoixMessage, 1);
+    EXPECT_EQ(selecteur->itemText(1), QStringLiteral("1 : ANTENNE 2"));
+    EXPECT_EQ(fenetre.Selecteur(), 1);
+    ASSERT_TRUE(AttendreImage(fenetre)) << fenetre.TexteEtat().toStdString();
+    EXPECT_GT(fenetre.PixelsAllumes(), 100);
+
+    document.Annuler();
+    EXPECT_EQ(fenetre.Selecteur(), 7);
+    ASSERT_TRUE(AttendreImage(fenetre));
+    EXPECT_EQ(fenetre.PixelsAllumes(), 0);
+    document.Annuler();
+    EXPECT_EQ(selecteur->itemText(1), nomAvant);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/ui/AideTestsUi.h"
 #include "tests/ui/AnglaisTestsUi.h"
 #include "ui/aide/VisionneuseAide.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/console/ConsoleAssemblage.h"
 #include "ui/console/InterpreteurAssemblage.h"
 #include "ui/emulation/EcranTele.h"
@@ -56,8 +57,8 @@ bool AttendreImage(FenetreEmulation& ecran) {
 
 TEST_F(EnAnglais, EcranEmule) {
     test::DossierTemporaire dossier;
-    FenetreEmulation ecran(dossier.Chemin());
-    ecran.SuivreParametres(ParametresOsd{});
+    DocumentConfiguration document;
+    FenetreEmulation ecran(document, dossier.Chemin());
     ecran.resize(760, 640);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -178,7 +179,8 @@ TEST_F(EnAnglais, ExplicationsDeLaConsoleEtDeLaFermetureRefusee) {
 }
 
 TEST_F(EnAnglais, FenetrePolice) {
-    FenetrePolice fenetre(PoliceIntegree());
+    DocumentConfiguration document;
+    FenetrePolice fenetre(document);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Board font (character set)"));

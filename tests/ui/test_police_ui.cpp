@@ -1,8 +1,9 @@
 // The font window on the real main window: pixels clicked in its grid change
 // the configuration's font, the emulated board draws them, a saved
 // configuration keeps them; keys, shifts, copy and paste; a font too long is
-// shown in red and not handed to the configuration. Pictures go to
-// <build>/captures.
+// shown in red and not handed to the configuration. On a document alone:
+// each edit is one named step of the document's history, which the
+// window's keys undo and redo. Pictures go to <build>/captures.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 #include <filesystem>
 
+#include "config/EcrivainFichier.h"
+#include "config/FichierPolice.h"
 #include "support/Gpasm.h"
 #include "support/PolicesEssai.h"
 #include "tests/ui/AideTestsUi.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/police/CartePolice.h"
 #include "ui/police/FenetrePolice.h"
@@ -107,7 +113,11 @@ TEST_F(FenetrePoliceTest, DesPointsCliquesVontALaCarteEtDansLaConfiguration) {
     // and the open font window shows it.
     const auto fichier = travail_.Chemin() / "visage.kalvix";
     ASSERT_TRUE(fenetre_.EnregistrerConfiguration(fichier));
-    police->RetablirPolice();
+    {
+        test::RepondeurBoites oui(QMessageBox::Yes);
+        police->RetablirPolice();
+        EXPECT_EQ(oui.boites.size(), 1u);
+    }
     EXPECT_EQ(fenetre_.Parametres().police, PoliceIntegree());
     ASSERT_TRUE(fenetre_.OuvrirConfiguration(fichier));
     EXPECT_EQ(fenetre_.Parametres().police.glyphes[kA], attendu);
@@ -146,8 +156,19 @@ TEST_F(FenetrePoliceTest, ClavierDecalagesCopierColler) {
     // Back to the built-in glyph, then the whole font.
     test::Controle<QPushButton>(*police, "BoutonRetablirGlyphe")->click();
     EXPECT_EQ(police->PoliceEditee().glyphes[point + 1], PoliceIntegree().glyphes[point + 1]);
-    test::Controle<QPushButton>(*police, "BoutonRetablirPolice")->click();
+    const Police avant = fenetre_.Parametres().police;
+    {
+        test::RepondeurBoites oui(QMessageBox::Yes);
+        test::Controle<QPushButton>(*police, "BoutonRetablirPolice")->click();
+    }
     EXPECT_EQ(fenetre_.Parametres().police, PoliceIntegree());
+    // The box gone, the font window is the active one again (as the desktop
+    // does); Ctrl+Z there: the main window's font comes back too.
+    police->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(police));
+    QTest::keyClick(police->Grille(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(police->PoliceEditee(), avant);
+    EXPECT_EQ(fenetre_.Parametres().police, avant);
 
     // Escape closes the window.
     QTest::keyClick(police->Grille(), Qt::Key_Escape);
@@ -177,6 +198,136 @@ TEST_F(FenetrePoliceTest, UneTableTropLongueEnRougeEtLaConfigurationGardeLaDerni
     EXPECT_TRUE(label->styleSheet().contains(QStringLiteral("#c00000")));
     EXPECT_EQ(fenetre_.Parametres().police, derniereQuiTient);
     police->grab().save(test::DossierCaptures() + "/police_trop_longue.png");
+
+    // Ctrl+Z drops the draft too long: back to the last font that fits,
+    // which the configuration has, its history as it was.
+    const int pas = fenetre_.Document().Historique().index();
+    QTest::keyClick(police->Grille(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(police->TableTropLongue());
+    EXPECT_EQ(police->PoliceEditee(), derniereQuiTient);
+    EXPECT_EQ(fenetre_.Document().Historique().index(), pas);
+    EXPECT_FALSE(label->styleSheet().contains(QStringLiteral("#c00000")));
+}
+
+// The font window on a document alone, active as the user's window.
+class PoliceDuDocument : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fenetre_.resize(640, 560);
+        fenetre_.show();
+        fenetre_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre_));
+        fenetre_.ChoisirGlyphe(static_cast<int>(kA));
+    }
+    QPoint Point(int x, int y) const { return fenetre_.Grille()->CentrePoint(x, y); }
+    void Touches(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
+        QTest::keyClick(fenetre_.Grille(), touche, modificateurs);
+    }
+    const QUndoStack& Historique() const { return document_.Historique(); }
+    const RangeesGlyphe& A() const { return document_.PoliceCarte().glyphes[kA]; }
+
+    DocumentConfiguration document_;
+    FenetrePolice fenetre_{document_};
+};
+
+TEST_F(PoliceDuDocument, UnTraitEstUnPasQueCtrlZDefait) {
+    GrillePolice* grille = fenetre_.Grille();
+    ASSERT_EQ(A()[1], 0x11);
+    // Pressed on (1, 1), dragged over (2, 1) and (3, 1): three points, one step.
+    QTest::mousePress(grille, Qt::LeftButton, {}, Point(1, 1));
+    QTest::mouseMove(grille, Point(2, 1));
+    QTest::mouseMove(grille, Point(3, 1));
+    QTest::mouseRelease(grille, Qt::LeftButton, {}, Point(3, 1));
+    EXPECT_EQ(A()[1], 0x1F);
+    EXPECT_EQ(Historique().count(), 1);
+    EXPECT_EQ(Historique().undoText(), QStringLiteral("tracer sur le caractère"));
+    // The next stroke is a step of its own.
+    QTest::mouseClick(grille, Qt::LeftButton, {}, Point(0, 0));
+    EXPECT_EQ(A()[0], 0x1E);
+    EXPECT_EQ(Historique().count(), 2);
+
+    // Ctrl+Z in the font window: one stroke, then the other; the grid redrawn.
+    Touches(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(A()[0], 0x0E);
+    EXPECT_EQ(A()[1], 0x1F);
+    Touches(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document_.PoliceCarte(), PoliceIntegree());
+    EXPECT_EQ(grille->Glyphe(), PoliceIntegree().glyphes[kA]);
+    EXPECT_FALSE(fenetre_.ActionAnnuler()->isEnabled());
+    // Ctrl+Shift+Z and Ctrl+Y redo them.
+    EXPECT_TRUE(fenetre_.ActionRetablir()->isEnabled());
+    Touches(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(A()[1], 0x1F);
+    EXPECT_EQ(A()[0], 0x0E);
+    Touches(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(A()[0], 0x1E);
+    EXPECT_EQ(grille->Glyphe(), A());
+    EXPECT_FALSE(fenetre_.ActionRetablir()->isEnabled());
+}
+
+TEST_F(PoliceDuDocument, ToutRetablirDemandeSiDesDessinsSePerdentEtEstUnPas) {
+    auto* bouton = test::Controle<QPushButton>(fenetre_, "BoutonRetablirPolice");
+    {
+        // Nothing would be lost: no question, no step.
+        test::RepondeurBoites repondeur(QMessageBox::Yes);
+        bouton->click();
+        EXPECT_TRUE(repondeur.boites.empty());
+        EXPECT_EQ(Historique().count(), 0);
+    }
+    fenetre_.Decaler(Sens::Bas);
+    EXPECT_EQ(Historique().undoText(), QStringLiteral("décaler le caractère"));
+    const Police decalee = document_.PoliceCarte();
+
+    // Asked, No by default: the font stays.
+    QMessageBox::StandardButton parDefaut = QMessageBox::NoButton;
+    QMessageBox::StandardButtons boutons;
+    {
+        test::ActionSurModale non([&](QWidget* modale) {
+            auto* boite = qobject_cast<QMessageBox*>(modale);
+            if (boite == nullptr) return;
+            parDefaut = boite->standardButton(boite->defaultButton());
+            boutons = boite->standardButtons();
+            boite->button(QMessageBox::No)->click();
+        });
+        bouton->click();
+        EXPECT_TRUE(non.Faite());
+    }
+    EXPECT_EQ(parDefaut, QMessageBox::No);
+    EXPECT_EQ(boutons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(document_.PoliceCarte(), decalee);
+    EXPECT_EQ(Historique().count(), 1);
+
+    // Yes: the built-in font, one step, which Ctrl+Z takes back.
+    {
+        test::RepondeurBoites oui(QMessageBox::Yes);
+        bouton->click();
+        EXPECT_EQ(oui.boites.size(), 1u);
+    }
+    EXPECT_EQ(document_.PoliceCarte(), PoliceIntegree());
+    EXPECT_EQ(Historique().count(), 2);
+    EXPECT_EQ(Historique().undoText(), QStringLiteral("rétablir toute la police"));
+    // The box gone, the font window is the active one again (as the desktop does).
+    fenetre_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre_));
+    Touches(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document_.PoliceCarte(), decalee);
+    EXPECT_EQ(fenetre_.PoliceEditee(), decalee);
+}
+
+TEST_F(PoliceDuDocument, UneImportationEstUnPas) {
+    test::DossierTemporaire dossier;
+    Police importee = PoliceIntegree();
+    importee.glyphes[kA] = DecalerGlyphe(importee.glyphes[kA], Sens::Haut);
+    EcrivainFichierStandard ecrivain;
+    EnregistrerPolice(ecrivain, dossier / "haute.kalvixpolice", importee);
+
+    ASSERT_TRUE(fenetre_.ImporterPolice(dossier / "haute.kalvixpolice"));
+    EXPECT_EQ(document_.PoliceCarte(), importee);
+    EXPECT_EQ(Historique().count(), 1);
+    EXPECT_EQ(Historique().undoText(), QStringLiteral("importer une police"));
+    Touches(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document_.PoliceCarte(), PoliceIntegree());
+    EXPECT_EQ(fenetre_.PoliceEditee(), PoliceIntegree());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "emulation/LecteurHex.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/EcranTele.h"
 #include "ui/emulation/EmulationDirecte.h"
 #include "ui/emulation/PlaceEcranEmule.h"
@@ -30,8 +31,9 @@
 
 namespace kalvix {
 
-FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* parent)
-    : QWidget(parent, Qt::Window), dossier_(std::move(dossier)) {
+FenetreEmulation::FenetreEmulation(DocumentConfiguration& document, std::filesystem::path dossier,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), dossier_(std::move(dossier)) {
     setWindowTitle(tr(" Écran émulé de la carte"));
     setObjectName("FenetreEmulation");
     FixerSectionAide(this, "ecran-emule");  // F1 opens the help at this window's section
@@ -63,6 +65,7 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
            "chaque modification.\nKalvix.HEX du dossier : le fichier de la dernière génération."));
 
     selecteur_ = new SelecteurCarte(this);
+    selecteur_->Suivre(document_.Parametres(), true);
 
     dureeCycle_ = new QSlider(Qt::Horizontal, this);
     dureeCycle_->setObjectName("TBdureeCycle");
@@ -131,6 +134,8 @@ FenetreEmulation::FenetreEmulation(std::filesystem::path dossier, QWidget* paren
     connect(recharger_, &QPushButton::clicked, this, &FenetreEmulation::Recharger);
     connect(versFichier_, &QPushButton::clicked, this,
             [this] { ChoisirSource(SourceEcran::FichierHex); });
+    connect(&document_, &DocumentConfiguration::modifie, this,
+            [this](Champs champs) { SuivreDocument(champs); });
 
     MontrerDureeCycle();
     ChangerVue(0);
@@ -166,11 +171,8 @@ void FenetreEmulation::ChangerSource() {
     DemanderConstruction();
 }
 
-void FenetreEmulation::SuivreParametres(const ParametresOsd& parametres) {
-    if (suivi_ && parametres == parametres_) return;
-    parametres_ = parametres;
-    suivi_ = true;
-    selecteur_->Suivre(parametres);
+void FenetreEmulation::SuivreDocument(Champs champs) {
+    selecteur_->Suivre(document_.Parametres(), (champs & kChampChoixMessage) != 0);
     if (Source() == SourceEcran::ConfigurationEnCours) {
         DemanderConstruction();
     } else {
@@ -180,9 +182,9 @@ void FenetreEmulation::SuivreParametres(const ParametresOsd& parametres) {
 
 void FenetreEmulation::ComparerFichier() {
     QString message;
-    if (suivi_ && programmeFichier_) {
+    if (programmeFichier_) {
         AssembleurInterne assembleur;
-        if (ComparerAConfiguration(*programmeFichier_, parametres_, assembleur) ==
+        if (ComparerAConfiguration(*programmeFichier_, document_.Parametres(), assembleur) ==
             Concordance::Differente)
             message = DepuisWindows1252(TexteHexPerime());
     }
@@ -212,7 +214,7 @@ void FenetreEmulation::DemanderConstruction() {
             [this](std::shared_ptr<ResultatDirect> r) { Recevoir(std::move(r)); }, this);
     }
     DemandeDirecte demande;
-    demande.parametres = parametres_;
+    demande.parametres = document_.Parametres();
     demande.combinaison = selecteur_->currentIndex();
     demande.dureeCycleNs = static_cast<uint32_t>(dureeCycle_->value());
     direct_->Demander(std::move(demande));

@@ -9,6 +9,10 @@
 // configuration being edited. The picture is the TV's: two fields woven
 // into a 4:3 frame (EcranTele); the safe areas are framed; a text that a TV
 // would not show whole is pointed out under it (ZoneAvertissements).
+//
+// The configuration being edited is the document's (DocumentConfiguration):
+// the window follows its changes (and their undoing) by itself and keeps no
+// copy of it.
 
 #include <QImage>
 #include <QString>
@@ -19,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "config/ChampsParametres.h"
 #include "config/ParametresOsd.h"
 #include "emulation/ImageProgramme.h"
 #include "emulation/ImageTrame.h"
@@ -35,6 +40,7 @@ class QTimer;
 namespace kalvix {
 
 class Carte;
+class DocumentConfiguration;
 class EcranTele;
 class EmulationDirecte;
 class SelecteurCarte;
@@ -46,14 +52,16 @@ enum class SourceEcran { ConfigurationEnCours = 0, FichierHex = 1 };
 class FenetreEmulation : public QWidget {
     Q_OBJECT
   public:
-    explicit FenetreEmulation(std::filesystem::path dossier, QWidget* parent = nullptr);
+    // `document`: the configuration being edited, which must outlive the
+    // window; with the live source, a new firmware is built from it at each
+    // change, with the file source the file is compared with it. The
+    // selector goes to its "Afficher" choice at first and when that choice
+    // changes; the selector's positions show its messages. `dossier` holds
+    // Kalvix.HEX.
+    FenetreEmulation(DocumentConfiguration& document, std::filesystem::path dossier,
+                     QWidget* parent = nullptr);
     ~FenetreEmulation() override;
 
-    // The configuration being edited; with the live source, a new firmware
-    // is built from it, with the file source the file is compared with it.
-    // The selector goes to its "Afficher" choice the first time and when
-    // that choice changes; the selector's positions show its messages.
-    void SuivreParametres(const ParametresOsd& parametres);
     int Selecteur() const;
     // What is said about the file shown (empty: it is the configuration
     // being edited, or the live source is on).
@@ -101,6 +109,7 @@ class FenetreEmulation : public QWidget {
     void keyPressEvent(QKeyEvent* evenement) override;
 
   private:
+    void SuivreDocument(Champs champs);
     void ChangerSource();
     void ChangerCombinaison(int combinaison);
     void ChangerDureeCycle(int dureeNs);
@@ -115,13 +124,12 @@ class FenetreEmulation : public QWidget {
     void MettreAJourAvertissements();
     void Demarrer();
 
+    DocumentConfiguration& document_;
     std::filesystem::path dossier_;
-    ParametresOsd parametres_;
     std::unique_ptr<Carte> carte_;
     EmulationDirecte* direct_ = nullptr;
     ReleveTexte releve_;
     std::vector<Avertissement> avertissements_;
-    bool suivi_ = false;                              // a configuration has been given
     std::optional<ImageProgramme> programmeFichier_;  // the Kalvix.HEX running
     ImageTrame derniere_;                             // the last field shown
     EcranTele* ecran_ = nullptr;

@@ -20,13 +20,11 @@ SelecteurCarte::SelecteurCarte(QWidget* parent) : QComboBox(parent) {
     Nommer(ParametresOsd{});
 }
 
-void SelecteurCarte::Suivre(const ParametresOsd& parametres) {
+void SelecteurCarte::Suivre(const ParametresOsd& parametres, bool choixNouveau) {
     Nommer(parametres);
-    const bool nouveauChoix = !suivi_ || parametres.choixMessage != choix_;
-    suivi_ = true;
-    choix_ = parametres.choixMessage;
-    if (nouveauChoix && kPlageChoixMessage.Contient(choix_) && currentIndex() != choix_)
-        setCurrentIndex(choix_);
+    const int32_t choix = parametres.choixMessage;
+    if (choixNouveau && kPlageChoixMessage.Contient(choix) && currentIndex() != choix)
+        setCurrentIndex(choix);
 }
 
 void SelecteurCarte::Nommer(const ParametresOsd& parametres) {

@@ -1,8 +1,8 @@
 #pragma once
 // The emulated board's selector switch: its eight positions, each named by
 // the message it shows ("1 : ANTENNE 2"), and following the main window's
-// "Afficher" choice when that choice is first given and when it changes; in
-// between the user may set it to look at another position.
+// "Afficher" choice when its owner says so (at first, and when that choice
+// changes); in between the user may set it to look at another position.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,15 +17,12 @@ class SelecteurCarte : public QComboBox {
   public:
     explicit SelecteurCarte(QWidget* parent);
 
-    // The configuration being edited: names the positions, and moves to its
-    // choice when that choice is new.
-    void Suivre(const ParametresOsd& parametres);
+    // The configuration being edited: names the positions after its
+    // messages and, with `choixNouveau`, moves to its choice.
+    void Suivre(const ParametresOsd& parametres, bool choixNouveau);
 
   private:
     void Nommer(const ParametresOsd& parametres);
-
-    bool suivi_ = false;
-    int32_t choix_ = -1;
 };
 
 }  // namespace kalvix

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <exception>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "police/Empaquetage.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/police/CartePolice.h"
 #include "ui/police/GrillePolice.h"
 
@@ -61,13 +63,19 @@ QPushButton* Bouton(QWidget* parent, const QString& texte, const char* nom, cons
 
 }  // namespace
 
-FenetrePolice::FenetrePolice(const Police& police, QWidget* parent)
-    : QWidget(parent, Qt::Window), police_(police) {
+FenetrePolice::FenetrePolice(DocumentConfiguration& document, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document) {
     setObjectName(QStringLiteral("FenetrePolice"));
     FixerSectionAide(this, "police");  // F1 opens the help at this window's section
     setWindowTitle(tr("Police de la carte (jeu de caractères)"));
     CreerControles();
     CreerRaccourcis();
+    connect(&document_, &DocumentConfiguration::modifie, this,
+            [this](Champs champs) { SuivreDocument(champs); });
+    QUndoStack& historique = document_.Historique();
+    connect(&historique, &QUndoStack::canUndoChanged, this, [this] { MettreAJourHistorique(); });
+    connect(&historique, &QUndoStack::canRedoChanged, this, [this] { MettreAJourHistorique(); });
+    MettreAJourHistorique();
     MontrerPolice();
     grille_->setFocus();
 }
@@ -143,10 +151,13 @@ void FenetrePolice::CreerControles() {
     mise->addWidget(labelEtat_);
 
     connect(carte_, &CartePolice::glypheChoisi, this, [this] { MontrerPolice(); });
+    // A stroke, from the press to the release, is one step of the history.
+    connect(grille_, &GrillePolice::traitCommence, this, [this] { document_.Sceller(); });
+    connect(grille_, &GrillePolice::traitTermine, this, [this] { document_.Sceller(); });
     connect(grille_, &GrillePolice::glypheModifie, this, [this](const RangeesGlyphe& glyphe) {
-        Police police = police_;
+        Police police = PoliceEditee();
         police.glyphes[static_cast<std::size_t>(GlypheChoisi())] = glyphe;
-        Changer(police);
+        Changer(police, tr("tracer sur le caractère"), TypeFusion::TraitPolice);
     });
 }
 
@@ -174,11 +185,56 @@ void FenetrePolice::CreerRaccourcis() {
         connect(action, &QAction::triggered, this, r.faire);
         addAction(action);
     }
+
+    // The document's history, from this window too.
+    annuler_ = new QAction(this);
+    annuler_->setObjectName(QStringLiteral("ActionAnnuler"));
+    annuler_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    retablir_ = new QAction(this);
+    retablir_->setObjectName(QStringLiteral("ActionRetablir"));
+    retablir_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {annuler_, retablir_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(annuler_, &QAction::triggered, this, [this] { Annuler(); });
+    connect(retablir_, &QAction::triggered, this, [this] { document_.Retablir(); });
 }
 
-void FenetrePolice::FixerPolice(const Police& police) {
-    police_ = police;
+const Police& FenetrePolice::PoliceEditee() const {
+    return brouillon_ ? *brouillon_ : document_.PoliceCarte();
+}
+
+void FenetrePolice::SuivreDocument(Champs champs) {
+    // A whole new configuration: the draft goes, whatever its font.
+    if ((champs & (kChampPolice | kConfigurationRemplacee)) == 0) return;
+    OublierBrouillon();
     MontrerPolice();
+    labelEtat_->clear();
+}
+
+void FenetrePolice::OublierBrouillon() {
+    if (!brouillon_) return;
+    brouillon_.reset();
+    MettreAJourHistorique();
+}
+
+void FenetrePolice::Annuler() {
+    // The draft's edits are the newest: they go first, the history stays.
+    if (brouillon_) {
+        OublierBrouillon();
+        MontrerPolice();
+        labelEtat_->clear();
+        return;
+    }
+    document_.Annuler();
+}
+
+void FenetrePolice::MettreAJourHistorique() {
+    annuler_->setEnabled(brouillon_ || document_.PeutAnnuler());
+    // A redo would drop the draft: none while there is one, as after any edit.
+    retablir_->setEnabled(!brouillon_ && document_.PeutRetablir());
 }
 
 int FenetrePolice::GlypheChoisi() const { return carte_->Choisi(); }
@@ -186,15 +242,15 @@ int FenetrePolice::GlypheChoisi() const { return carte_->Choisi(); }
 void FenetrePolice::ChoisirGlyphe(int index) { carte_->Choisir(index); }
 
 void FenetrePolice::Decaler(Sens sens) {
-    Police police = police_;
+    Police police = PoliceEditee();
     auto& glyphe = police.glyphes[static_cast<std::size_t>(GlypheChoisi())];
     glyphe = DecalerGlyphe(glyphe, sens);
-    Changer(police);
+    Changer(police, tr("décaler le caractère"));
 }
 
 void FenetrePolice::CopierGlyphe() {
     QGuiApplication::clipboard()->setText(
-        TexteGlyphe(police_.glyphes[static_cast<std::size_t>(GlypheChoisi())]));
+        TexteGlyphe(PoliceEditee().glyphes[static_cast<std::size_t>(GlypheChoisi())]));
     labelEtat_->setText(
         tr("Caractère « %1 » copié.").arg(NomCaractere(CaractereGlyphe(GlypheChoisi()))));
 }
@@ -205,23 +261,35 @@ void FenetrePolice::CollerGlyphe() {
         labelEtat_->setText(tr("Rien à coller : copiez d'abord un caractère."));
         return;
     }
-    Police police = police_;
+    Police police = PoliceEditee();
     police.glyphes[static_cast<std::size_t>(GlypheChoisi())] = glyphe;
-    Changer(police);
+    Changer(police, tr("coller le caractère"));
 }
 
 void FenetrePolice::RetablirGlyphe() {
-    Police police = police_;
+    Police police = PoliceEditee();
     const auto index = static_cast<std::size_t>(GlypheChoisi());
     police.glyphes[index] = PoliceIntegree().glyphes[index];
-    Changer(police);
+    Changer(police, tr("rétablir le caractère"));
 }
 
-void FenetrePolice::RetablirPolice() { Changer(PoliceIntegree()); }
+void FenetrePolice::RetablirPolice() {
+    if (PoliceEditee() != PoliceIntegree()) {
+        // Every edited character at once: asked first.
+        QMessageBox question(QMessageBox::Question, windowTitle(),
+                             tr("Reprendre les 42 caractères d'origine ?\n"
+                                "Les caractères modifiés perdront leur dessin."),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes) return;
+    }
+    Changer(PoliceIntegree(), tr("rétablir toute la police"));
+}
 
 bool FenetrePolice::ImporterPolice(const std::filesystem::path& fichier) {
     try {
-        Changer(LireFichierPolice(fichier));
+        const Police police = LireFichierPolice(fichier);
+        Changer(police, tr("importer une police"));
     } catch (const std::exception& erreur) {
         QMessageBox::warning(this, windowTitle(),
                              tr("Police non importée ; rien n'a changé.\n\n%1")
@@ -235,7 +303,7 @@ bool FenetrePolice::ImporterPolice(const std::filesystem::path& fichier) {
 bool FenetrePolice::ExporterPolice(const std::filesystem::path& fichier) {
     try {
         EcrivainFichierStandard ecrivain;
-        EnregistrerPolice(ecrivain, fichier, police_);
+        EnregistrerPolice(ecrivain, fichier, PoliceEditee());
     } catch (const std::exception& erreur) {
         QMessageBox::warning(this, windowTitle(), DepuisWindows1252(erreur.what()));
         return false;
@@ -266,20 +334,32 @@ void FenetrePolice::CommandeExporter() {
     ExporterPolice(fichier);
 }
 
-void FenetrePolice::Changer(const Police& police) {
-    police_ = police;
+void FenetrePolice::Changer(const Police& police, const QString& nom, TypeFusion fusion) {
+    if (Empaqueter(police).LignesRestantes() < 0) {
+        // Too long for the board: the document keeps the last font that fits.
+        const bool nouveau = !brouillon_;
+        brouillon_ = police;
+        if (nouveau) MettreAJourHistorique();
+    } else {
+        OublierBrouillon();
+        if (police != document_.PoliceCarte()) {
+            // The document announces the change: SuivreDocument redraws.
+            document_.FixerPolice(police, nom, fusion);
+            return;
+        }
+    }
     MontrerPolice();
     labelEtat_->clear();
-    if (!tropLongue_) emit policeModifiee(police_);
 }
 
 QString FenetrePolice::TexteTable() const { return labelTable_->text(); }
 
 void FenetrePolice::MontrerPolice() {
+    const Police& police = PoliceEditee();
     const int index = GlypheChoisi();
-    carte_->FixerPolice(police_, PoliceIntegree());
-    grille_->FixerGlyphe(police_.glyphes[static_cast<std::size_t>(index)]);
-    const bool modifie = police_.glyphes[static_cast<std::size_t>(index)] !=
+    carte_->FixerPolice(police, PoliceIntegree());
+    grille_->FixerGlyphe(police.glyphes[static_cast<std::size_t>(index)]);
+    const bool modifie = police.glyphes[static_cast<std::size_t>(index)] !=
                          PoliceIntegree().glyphes[static_cast<std::size_t>(index)];
     labelGlyphe_->setText(
         (modifie ? tr("Caractère « %1 » (%2) — modifié") : tr("Caractère « %1 » (%2)"))
@@ -287,7 +367,7 @@ void FenetrePolice::MontrerPolice() {
                  QString::fromLatin1(EtiquetteGlyphe(index).data(),
                                      static_cast<qsizetype>(EtiquetteGlyphe(index).size()))));
 
-    const TableEmpaquetee table = Empaqueter(police_);
+    const TableEmpaquetee table = Empaqueter(police);
     const int lignes = static_cast<int>(table.rangees.size());
     const int restantes = table.LignesRestantes();
     tropLongue_ = restantes < 0;

@@ -5,28 +5,47 @@
 // glyph or font, import and export of a font file (*.kalvixpolice); the
 // length of the packed table and the rows left before $0FF are always shown,
 // in red when the table is too long.
+//
+// The font is the document's (DocumentConfiguration): the window keeps no
+// copy of it, redraws when the document's font changes, and every edit is
+// one named step of the document's history (a stroke on the grid, from the
+// press to the release, is one step). Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y)
+// undo and redo in that history.
+//
+// A font whose table would pass $0FF never goes to the document, which keeps
+// the last one that fits: while the font drawn is too long, the window holds
+// that draft alone, shows it in place of the document's and goes on editing
+// it; the first edit that makes it fit again goes to the document as one
+// step, and the draft is gone. A change of the document's font from
+// anywhere (undo, a file opened) drops the draft; Ctrl+Z with a draft drops
+// it (back to the last font that fits) and leaves the history alone.
 
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 
+#include "config/ChampsParametres.h"
 #include "police/Police.h"
+#include "ui/document/ModificationConfiguration.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
 namespace kalvix {
 
 class CartePolice;
+class DocumentConfiguration;
 class GrillePolice;
 
 class FenetrePolice : public QWidget {
     Q_OBJECT
   public:
-    explicit FenetrePolice(const Police& police, QWidget* parent = nullptr);
+    explicit FenetrePolice(DocumentConfiguration& document, QWidget* parent = nullptr);
 
-    // The font the main window holds now (a configuration was opened).
-    void FixerPolice(const Police& police);
-    const Police& PoliceEditee() const { return police_; }
+    // The font shown and edited: the draft too long for the board while
+    // there is one, else the document's.
+    const Police& PoliceEditee() const;
 
     void ChoisirGlyphe(int index);
     int GlypheChoisi() const;
@@ -34,6 +53,8 @@ class FenetrePolice : public QWidget {
     void CopierGlyphe();
     void CollerGlyphe();
     void RetablirGlyphe();
+    // Asks first when the font differs from the built-in one (Yes / No,
+    // No by default).
     void RetablirPolice();
     // Font files; a failure is shown in a box and changes nothing. True when done.
     bool ImporterPolice(const std::filesystem::path& fichier);
@@ -43,23 +64,32 @@ class FenetrePolice : public QWidget {
     CartePolice* Carte() const { return carte_; }
     QString TexteTable() const;
     bool TableTropLongue() const { return tropLongue_; }
+    // Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y, in the document's history.
+    QAction* ActionAnnuler() const { return annuler_; }
+    QAction* ActionRetablir() const { return retablir_; }
 
   signals:
-    // The edited font, each time it changes and its table fits below $0FF;
-    // a font too long is not handed on, and the configuration keeps the last
-    // one that fits.
-    void policeModifiee(const kalvix::Police& police);
     void aideDemandee();
 
   private:
     void CreerControles();
     void CreerRaccourcis();
-    void Changer(const Police& police);
+    // `police` as the edit named `nom`: to the document when its table
+    // fits, else kept as the draft.
+    void Changer(const Police& police, const QString& nom, TypeFusion fusion = TypeFusion::Aucune);
+    void SuivreDocument(Champs champs);
+    void OublierBrouillon();
+    void Annuler();
+    void MettreAJourHistorique();
     void MontrerPolice();
     void CommandeImporter();
     void CommandeExporter();
 
-    Police police_;
+    DocumentConfiguration& document_;
+    // The font drawn, only while its table is too long for the board.
+    std::optional<Police> brouillon_;
+    QAction* annuler_ = nullptr;
+    QAction* retablir_ = nullptr;
     CartePolice* carte_ = nullptr;
     GrillePolice* grille_ = nullptr;
     QLabel* labelGlyphe_ = nullptr;

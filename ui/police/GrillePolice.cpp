@@ -91,6 +91,7 @@ void GrillePolice::mousePressEvent(QMouseEvent* evenement) {
     curseur_ = point;
     peint_ = true;
     etatPeint_ = !PointAllume(glyphe_, point.x(), point.y());
+    emit traitCommence();
     Poser(point, etatPeint_);
     update();
 }
@@ -103,7 +104,11 @@ void GrillePolice::mouseMoveEvent(QMouseEvent* evenement) {
     Poser(point, etatPeint_);
 }
 
-void GrillePolice::mouseReleaseEvent(QMouseEvent*) { peint_ = false; }
+void GrillePolice::mouseReleaseEvent(QMouseEvent*) {
+    if (!peint_) return;
+    peint_ = false;
+    emit traitTermine();
+}
 
 void GrillePolice::keyPressEvent(QKeyEvent* evenement) {
     if (evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
@@ -125,7 +130,9 @@ void GrillePolice::keyPressEvent(QKeyEvent* evenement) {
             curseur.ry() = std::min(kLignesParGlyphe - 1, curseur.y() + 1);
             break;
         case Qt::Key_Space:
+            emit traitCommence();
             Poser(curseur_, !PointAllume(glyphe_, curseur_.x(), curseur_.y()));
+            emit traitTermine();
             return;
         default:
             QWidget::keyPressEvent(evenement);

@@ -29,6 +29,10 @@ class GrillePolice : public QWidget {
   signals:
     // The user changed a pixel.
     void glypheModifie(const kalvix::RangeesGlyphe& glyphe);
+    // A stroke begins (the mouse pressed, Space) and ends (released, Space
+    // done): the changes in between are one gesture.
+    void traitCommence();
+    void traitTermine();
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;

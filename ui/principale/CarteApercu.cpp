@@ -6,6 +6,7 @@
 #include "direct/VariablesFirmware.h"
 #include "emulation/Carte.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/EmulationDirecte.h"
 
 namespace kalvix {
@@ -20,9 +21,13 @@ int Combinaison(int32_t choixMessage) { return std::clamp(choixMessage, 0, 7); }
 
 }  // namespace
 
-CarteApercu::CarteApercu(QObject* parent) : QObject(parent) {
+CarteApercu::CarteApercu(DocumentConfiguration& document, QObject* parent)
+    : QObject(parent), document_(document) {
     minuterie_.setInterval(kPeriodeTrameMs);
     connect(&minuterie_, &QTimer::timeout, this, [this] { AvancerTrame(); });
+    // Every field of the record is in the firmware.
+    connect(&document_, &DocumentConfiguration::modifie, this, [this] { Demander(); });
+    Demander();
 }
 
 CarteApercu::~CarteApercu() {
@@ -32,9 +37,7 @@ CarteApercu::~CarteApercu() {
 
 uint64_t CarteApercu::NumeroDemande() const { return direct_ ? direct_->DernierNumero() : 0; }
 
-void CarteApercu::Suivre(const ParametresOsd& parametres) {
-    if (parametres_ == parametres) return;
-    parametres_ = parametres;
+void CarteApercu::Demander() {
     if (!direct_) {
         // Always the built-in assembler: a process per key stroke would be
         // no preview (KALVIX_ASSEMBLEUR chooses the emulated screen's).
@@ -43,8 +46,8 @@ void CarteApercu::Suivre(const ParametresOsd& parametres) {
             [this](std::shared_ptr<ResultatDirect> r) { Recevoir(std::move(r)); }, this);
     }
     DemandeDirecte demande;
-    demande.parametres = parametres;
-    demande.combinaison = Combinaison(parametres.choixMessage);
+    demande.parametres = document_.Parametres();
+    demande.combinaison = Combinaison(demande.parametres.choixMessage);
     demande.verifierMessages = true;
     direct_->Demander(std::move(demande));
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The emulated board behind the main window's preview. At every change of
-// the configuration it has the live chain (off this thread, newest demand
-// wins) build the firmware, check every message on the board and start a
-// board on the position the preview shows. The problems come back as a list
+// The emulated board behind the main window's preview. From the start and at
+// every change of the document (DocumentConfiguration, which it follows by
+// itself and which must outlive it) it has the live chain (off this thread,
+// newest demand wins) build the firmware, check every message on the board
+// and start a board on the position the preview shows. The problems come back as a list
 // and a short line; with the faithful preview on, the board then runs one
 // field every 20 ms, as the real one does, and each new picture is announced.
 
@@ -11,22 +12,21 @@
 #include <memory>
 #include <optional>
 
-#include "config/ParametresOsd.h"
 #include "emulation/ImageTrame.h"
 
 namespace kalvix {
 
 class Carte;
+class DocumentConfiguration;
 class EmulationDirecte;
 struct ResultatDirect;
 
 class CarteApercu : public QObject {
     Q_OBJECT
   public:
-    explicit CarteApercu(QObject* parent = nullptr);
+    explicit CarteApercu(DocumentConfiguration& document, QObject* parent = nullptr);
     ~CarteApercu() override;
 
-    void Suivre(const ParametresOsd& parametres);
     void FixerFidele(bool oui);
     bool Fidele() const { return fidele_; }
 
@@ -46,12 +46,14 @@ class CarteApercu : public QObject {
     void trameChangee();
 
   private:
+    // Has the document's configuration built and checked.
+    void Demander();
     void Recevoir(std::shared_ptr<ResultatDirect> resultat);
     void AvancerTrame();
     void Montrer(const ImageTrame& trame);
 
+    DocumentConfiguration& document_;
     EmulationDirecte* direct_ = nullptr;
-    std::optional<ParametresOsd> parametres_;
     std::unique_ptr<Carte> carte_;
     std::optional<ImageTrame> trame_;
     QTimer minuterie_;

@@ -16,12 +16,9 @@
 namespace kalvix {
 
 void TForm1::PreparerCarteApercu() {
-    carteApercu_ = new CarteApercu(this);
+    carteApercu_ = new CarteApercu(document_, this);
     connect(carteApercu_, &CarteApercu::problemesChanges, this, [this] { MontrerProblemes(); });
     connect(carteApercu_, &CarteApercu::trameChangee, this, [this] { ParametreChange(this); });
-    carteApercu_->Suivre(document_.Parametres());
-    connect(&document_, &DocumentConfiguration::modifie, carteApercu_,
-            [this] { carteApercu_->Suivre(document_.Parametres()); });
     connect(actions_->apercuFidele, &QAction::toggled, this,
             [this](bool oui) { FixerApercuFidele(oui); });
 }

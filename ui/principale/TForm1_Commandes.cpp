@@ -88,15 +88,11 @@ void TForm1::CommandePurger() {
 
 void TForm1::CommandeEcranEmule() {
     if (!ecranEmule_) {
-        ecranEmule_ = new FenetreEmulation(std::filesystem::current_path(), this);
+        ecranEmule_ = new FenetreEmulation(document_, std::filesystem::current_path(), this);
         ecranEmule_->setAttribute(Qt::WA_DeleteOnClose);
         ecranEmule_->ouvrirAide = ouvrirAide;
         PlacerEcranEmule(*ecranEmule_, *this);
         ecranEmule_->garderPlace = true;
-        FenetreEmulation* ecran = ecranEmule_;
-        ecran->SuivreParametres(document_.Parametres());
-        connect(&document_, &DocumentConfiguration::modifie, ecran,
-                [this, ecran] { ecran->SuivreParametres(document_.Parametres()); });
     }
     ecranEmule_->show();
     ecranEmule_->raise();

@@ -8,15 +8,8 @@ namespace kalvix {
 
 void TForm1::CommandePoliceCarte() {
     if (!fenetrePolice_) {
-        fenetrePolice_ = new FenetrePolice(document_.PoliceCarte(), this);
+        fenetrePolice_ = new FenetrePolice(document_, this);
         fenetrePolice_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(fenetrePolice_, &FenetrePolice::policeModifiee, this, [this](const Police& police) {
-            document_.FixerPolice(police, tr("modifier la police"));
-        });
-        connect(&document_, &DocumentConfiguration::modifie, fenetrePolice_, [this](Champs champs) {
-            if (champs & kChampPolice && fenetrePolice_->PoliceEditee() != document_.PoliceCarte())
-                fenetrePolice_->FixerPolice(document_.PoliceCarte());
-        });
         connect(fenetrePolice_, &FenetrePolice::aideDemandee, this,
                 [this] { ouvrirAide(fenetrePolice_); });
     }

@@ -133,7 +133,7 @@ Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
     </message>
     <message>
         <source>vitesse de défilement</source>
-        <translation>scroll speed</translation>
+        <translation>scrolling speed</translation>
     </message>
     <message>
         <source>choix du message affiché</source>
@@ -396,6 +396,36 @@ The configuration keeps the last font that fits; simplify a character or make it
     <message>
         <source>Table des caractères : %1 lignes, %2 libre avant l&apos;adresse $0FF.</source>
         <translation>Character table: %1 lines, %2 free before address $0FF.</translation>
+    </message>
+    <message>
+        <source>tracer sur le caractère</source>
+        <translation>draw on the character</translation>
+    </message>
+    <message>
+        <source>décaler le caractère</source>
+        <translation>shift the character</translation>
+    </message>
+    <message>
+        <source>coller le caractère</source>
+        <translation>paste the character</translation>
+    </message>
+    <message>
+        <source>rétablir le caractère</source>
+        <translation>restore the character</translation>
+    </message>
+    <message>
+        <source>Reprendre les 42 caractères d&apos;origine ?
+Les caractères modifiés perdront leur dessin.</source>
+        <translation>Go back to the 42 original characters?
+The edited characters will lose their drawing.</translation>
+    </message>
+    <message>
+        <source>rétablir toute la police</source>
+        <translation>restore the whole font</translation>
+    </message>
+    <message>
+        <source>importer une police</source>
+        <translation>import a font</translation>
     </message>
 </context>
 <context>
@@ -741,10 +771,6 @@ Do you want to quit the program and purge the registry?</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Kalvix %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Configure l&apos;incrustateur de texte vidéo (PIC16F84, LM1881, 74HC00, vidéo composite PAL) et écrit son programme.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence GNU GPL version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Kalvix %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Configures the video text overlay board (PIC16F84, LM1881, 74HC00, PAL composite video) and writes its firmware.&lt;/p&gt;&lt;p&gt;Free software under the GNU GPL, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>modifier la police</source>
-        <translation>change the font</translation>
     </message>
 </context>
 <context>
