@@ -150,7 +150,12 @@ lancer() {
 
 # Waits for the end of the program, which must succeed.
 attendre_fin() {
-    attendre 150 termine || echec "$1 : le programme ne se termine pas"
+    local boite
+    if ! attendre 150 termine; then
+        boite=$(autres_fenetres no | head -n1)
+        [ -z "$boite" ] || echec "$1 : une boîte reste ouverte : « $(xdotool getwindowname "$boite") »"
+        echec "$1 : le programme ne se termine pas"
+    fi
     local statut=0
     wait "$pid" || statut=$?
     [ "$statut" = 0 ] || echec "$1 : le programme a fini avec le statut $statut"
@@ -280,8 +285,10 @@ FIN
     titre_marque || echec "après Annuler, la configuration n'est plus marquée modifiée : $(titre)"
     echo "question : Annuler (Échap) garde le programme ouvert"
 
+    # Asked again: the program is still there and still holds the changes.
     touches alt+q
-    attendre 100 boite_ouverte || echec "Alt+Q une seconde fois : pas de question"
+    attendre 100 ouverte_ou_finie || echec "Alt+Q une seconde fois : ni question ni fin du programme"
+    ! termine || echec "Annuler (Échap) a laissé le programme se fermer"
     boite=$(autres_fenetres no | head -n1)
     xdotool windowactivate --sync "$boite" key --clearmodifiers alt+n
     attendre_fin "Ne pas enregistrer (Alt+N)"
