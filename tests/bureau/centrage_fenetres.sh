@@ -57,9 +57,10 @@ cadre() {
 }
 
 # Waits until the window named by $2 (a part of its title) is centred, with
-# its frame; checks the client size $3 x $4 on the way.
+# its frame; checks the client size $3 x $4 on the way, plus a menu bar's
+# height (10 to 60 pixels, the style's) when $5 is "menus".
 verifier() {
-    local nom=$1 titre=$2 largeur=$3 hauteur=$4 id= mesure= x y l h attendu_x attendu_y
+    local nom=$1 titre=$2 largeur=$3 hauteur=$4 menus=${5:-} id= mesure= x y l h attendu_x attendu_y
     for _ in $(seq 100); do
         id=$(xdotool search --onlyvisible --name "$titre" 2>/dev/null | head -n1) || true
         [ -n "$id" ] && break
@@ -80,11 +81,18 @@ verifier() {
     [ "$x $y" = "$attendu_x $attendu_y" ] || { echo "ÉCHEC : $nom n'est pas centrée avec son cadre"; exit 1; }
     [ "$l" -gt "$largeur" ] && [ "$h" -gt "$hauteur" ] || { echo "ÉCHEC : $nom sans cadre"; exit 1; }
     [ "$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')" = "$largeur" ] || { echo "ÉCHEC : largeur de $nom"; exit 1; }
-    [ "$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')" = "$hauteur" ] || { echo "ÉCHEC : hauteur de $nom"; exit 1; }
+    local hauteur_vue barre=0
+    hauteur_vue=$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')
+    if [ "$menus" = menus ]; then
+        barre=$((hauteur_vue - hauteur))
+        [ "$barre" -ge 10 ] && [ "$barre" -le 60 ] ||
+            { echo "ÉCHEC : hauteur de $nom ($hauteur_vue) : pas $hauteur et une barre de menus"; exit 1; }
+    fi
+    [ "$hauteur_vue" = "$((hauteur + barre))" ] || { echo "ÉCHEC : hauteur de $nom"; exit 1; }
     eval "id_$nom=$id"
 }
 
-verifier principale "Configuration de l'OSD" 623 418
+verifier principale "Configuration de l'OSD" 623 418 menus
 
 # Enter on the focused Generate button generates. The program has no
 # terminal here (its output goes to a file), and the folder has no asm.bat:
