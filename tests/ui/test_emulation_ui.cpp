@@ -202,7 +202,12 @@ TEST(FenetreEmulation, SuitLeDocumentEtSesAnnulations) {
     ASSERT_TRUE(AttendreImage(fenetre)) << fenetre.TexteEtat().toStdString();
     EXPECT_GT(fenetre.PixelsAllumes(), 100);
 
-    document.Annuler();
+    // Ctrl+Z in this window undoes the document's last step.
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    QTest::keyClick(&fenetre, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document.Parametres().choixMessage, 7);
     EXPECT_EQ(fenetre.Selecteur(), 7);
     ASSERT_TRUE(AttendreImage(fenetre));
     EXPECT_EQ(fenetre.PixelsAllumes(), 0);

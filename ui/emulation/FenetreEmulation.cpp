@@ -22,6 +22,7 @@
 #include "emulation/LecteurHex.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/document/ActionsHistorique.h"
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/EcranTele.h"
 #include "ui/emulation/EmulationDirecte.h"
@@ -37,6 +38,8 @@ FenetreEmulation::FenetreEmulation(DocumentConfiguration& document, std::filesys
     setWindowTitle(tr(" Écran émulé de la carte"));
     setObjectName("FenetreEmulation");
     FixerSectionAide(this, "ecran-emule");  // F1 opens the help at this window's section
+    // Ctrl+Z and Ctrl+Maj+Z (or Ctrl+Y) here too: the configuration's one history.
+    new ActionsHistorique(document_, this);
 
     ecran_ = new EcranTele(this);
     defilement_ = new QScrollArea(this);
