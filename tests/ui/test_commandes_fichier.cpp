@@ -21,6 +21,7 @@
 
 #include "config/CopieSecours.h"
 #include "config/FichierConfiguration.h"
+#include "preview/FiltreMessage.h"
 #include "support/DossierTemporaire.h"
 #include "support/TableConfigurations.h"
 #include "tests/ui/AideTestsUi.h"
@@ -236,6 +237,21 @@ TEST_F(CommandesFichierTest, OuvrirUneConfigurationDemandeAvantLeDialogue) {
     EXPECT_EQ(dialogues.appels, (QStringList{QStringLiteral("question deux.kalvix|"), "ouvrir"}));
     EXPECT_EQ(document.Parametres(), AvecHauteur(4));
     EXPECT_EQ(LireFichier(deux), OctetsConfiguration(AvecHauteur(2)));
+}
+
+// A file's texts come in as typing them would give; a file that differs
+// from the document only there holds nothing to lose.
+TEST_F(CommandesFichierTest, LesTextesDUnFichierEntrentCommeLaSaisieLesDonnerait) {
+    ParametresOsd brut = AvecHauteur(9);
+    brut.messages[1] = "caf\xE9 ~";
+    const fs::path un = Fichier("un.kalvix", brut);
+    ASSERT_TRUE(commandes.OuvrirFichier(un));
+    EXPECT_EQ(document.Parametres().messages[1], FiltrerMessage("caf\xE9 ~"));
+    EXPECT_NE(document.Parametres().messages[1], brut.messages[1]);
+
+    document.Remplacer(document.Parametres(), {});  // the store's, in no file
+    EXPECT_TRUE(commandes.OuvrirFichier(un));
+    EXPECT_TRUE(dialogues.appels.isEmpty());
 }
 
 // Saved when asked, into the very file about to be opened: what opens is

@@ -11,6 +11,7 @@
 
 #include "config/CopieSecours.h"
 #include "config/FichierConfiguration.h"
+#include "preview/FiltreMessage.h"
 #include "ui/commun/PreferencesProgramme.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/document/DocumentConfiguration.h"
@@ -90,9 +91,10 @@ bool CommandesFichier::DemanderPuisOuvrir(const std::filesystem::path& fichier, 
 bool CommandesFichier::LireFichier(const std::filesystem::path& fichier,
                                    ParametresOsd& parametres) {
     // What the file does not hold takes its first-run value; a configuration
-    // holds no place on the screen, which plays no part.
+    // holds no place on the screen, which plays no part. Its texts come in as
+    // typing them would give.
     try {
-        parametres = LireConfiguration(fichier, ParametresOsd{}, 0, 0);
+        parametres = AvecMessagesFiltres(LireConfiguration(fichier, ParametresOsd{}, 0, 0));
     } catch (const std::exception& erreur) {
         dialogues_.Erreur(tr("Configuration non ouverte ; rien n'a changé.\n\n%1")
                               .arg(DepuisWindows1252(erreur.what())));
@@ -197,7 +199,7 @@ bool CommandesFichier::ProposerCopieSecours() {
     const bool reprendre = dialogues_.ReprendreModifications(NomAffiche(copie.fichier.filename()));
     SupprimerCopieSecours(copieSecours_);
     if (!reprendre) return false;
-    document_.Remplacer(copie.parametres, copie.fichier, copie.reference);
+    document_.Remplacer(AvecMessagesFiltres(copie.parametres), copie.fichier, copie.reference);
     return true;
 }
 
