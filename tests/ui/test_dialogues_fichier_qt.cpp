@@ -22,6 +22,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/TableConfigurations.h"
 #include "tests/ui/AideTestsUi.h"
+#include "tests/ui/AnglaisTestsUi.h"
 #include "ui/commun/PreferencesProgramme.h"
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/CommandesFichier.h"
@@ -230,6 +231,46 @@ TEST_F(DialoguesFichierQtTest, LaRepriseEstProposeeEtEchapLaPrend) {
     EXPECT_EQ(suivant.Parametres(), AvecHauteur(4));
     EXPECT_EQ(suivant.Fichier(), un);
     EXPECT_TRUE(suivant.Modifiee());
+}
+
+// The texts that came from the main window keep their English in their new place.
+TEST_F(DialoguesFichierQtTest, EnAnglaisLesQuestionsEtLesErreurs) {
+    const test::ProgrammeEnAnglais anglais;
+    ASSERT_TRUE(anglais.TraductionsChargees());
+    {
+        test::RepondeurBoites repondeur;
+        EXPECT_FALSE(commandes.OuvrirFichier(dossier / "absent.kalvix"));
+        ASSERT_EQ(repondeur.boites.size(), 1u);
+        EXPECT_TRUE(repondeur.boites[0].texte.startsWith(
+            QStringLiteral("Configuration not opened; nothing has changed.\n\nFile '")))
+            << repondeur.boites[0].texte.toStdString();
+    }
+    Boite quitter;
+    {
+        SuiteModales suite({Repondre(quitter, QStringLiteral("Cancel"))});
+        EXPECT_FALSE(commandes.ConfirmerFermeture());
+        EXPECT_EQ(suite.Faites(), 1u);
+    }
+    EXPECT_EQ(quitter.legende, QStringLiteral(" Configuration changed"));
+    EXPECT_EQ(quitter.texte, QStringLiteral("The configuration has been changed since “un.kalvix” "
+                                            "was opened or saved.\n\nDo you want to save the "
+                                            "changes before quitting?"));
+    quitter.boutons.sort();
+    EXPECT_EQ(quitter.boutons, (QStringList{QStringLiteral("&Don't save"), QStringLiteral("&Save"),
+                                            QStringLiteral("Cancel")}));
+
+    commandes.FermetureParSignal();
+    Boite reprise;
+    {
+        SuiteModales suite({Repondre(reprise, QStringLiteral("&Don't take back"))});
+        EXPECT_FALSE(commandes.ProposerCopieSecours());
+        EXPECT_EQ(suite.Faites(), 1u);
+    }
+    EXPECT_EQ(reprise.legende, QStringLiteral(" Unsaved changes"));
+    EXPECT_TRUE(
+        reprise.texte.endsWith(QStringLiteral("Take back the unsaved changes to “un.kalvix”?")))
+        << reprise.texte.toStdString();
+    EXPECT_EQ(reprise.parDefaut, QStringLiteral("&Take back"));
 }
 
 }  // namespace
