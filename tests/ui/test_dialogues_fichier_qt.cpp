@@ -24,10 +24,10 @@
 #include "tests/ui/AideTestsUi.h"
 #include "tests/ui/AnglaisTestsUi.h"
 #include "ui/commun/PreferencesProgramme.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/CommandesFichier.h"
 #include "ui/principale/DialoguesFichierQt.h"
-#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 namespace {

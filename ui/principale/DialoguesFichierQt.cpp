@@ -4,8 +4,8 @@
 
 #include "ui/commun/BoiteErreur.h"
 #include "ui/commun/DossierTravailQt.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/principale/QuestionReprise.h"
-#include "ui/principale/TForm1.h"
 
 namespace kalvix {
 
