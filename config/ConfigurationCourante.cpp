@@ -1,6 +1,5 @@
 #include "config/ConfigurationCourante.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "config/ChampsParametres.h"
@@ -15,9 +14,7 @@ void ConfigurationCourante::Ouverte(const std::filesystem::path& fichier,
                                     const ParametresOsd& parametres) {
     fichier_ = fichier;
     reference_ = SansOrigine(parametres);
-    std::vector<std::filesystem::path> recentes = recentes_;
-    recentes.insert(recentes.begin(), fichier);
-    FixerRecentes(std::move(recentes));
+    recentes_ = AvecRecente(std::move(recentes_), fichier);
 }
 
 bool ConfigurationCourante::Modifiee(const ParametresOsd& parametres) const {
@@ -25,14 +22,7 @@ bool ConfigurationCourante::Modifiee(const ParametresOsd& parametres) const {
 }
 
 void ConfigurationCourante::FixerRecentes(std::vector<std::filesystem::path> recentes) {
-    recentes_.clear();
-    for (std::filesystem::path& fichier : recentes) {
-        if (fichier.empty() ||
-            std::find(recentes_.begin(), recentes_.end(), fichier) != recentes_.end())
-            continue;
-        recentes_.push_back(std::move(fichier));
-        if (recentes_.size() == kNombreConfigurationsRecentes) break;
-    }
+    recentes_ = ListeRecentes(std::move(recentes));
 }
 
 }  // namespace kalvix

@@ -8,15 +8,13 @@
 //   courante.Ouverte("club.kalvix", record);   // after an open or a save
 //   if (courante.Modifiee(windowRecord)) ...   // ask before discarding
 
-#include <cstddef>
 #include <filesystem>
 #include <vector>
 
+#include "config/ConfigurationsRecentes.h"
 #include "config/ParametresOsd.h"
 
 namespace kalvix {
-
-inline constexpr std::size_t kNombreConfigurationsRecentes = 5;
 
 class ConfigurationCourante {
   public:

@@ -28,16 +28,20 @@ std::optional<Langue> ChargerPreferenceLangue(MagasinCles& magasin) {
     return langue;
 }
 
-void SauverPreferenceLangue(MagasinCles& magasin, std::optional<Langue> langue) {
-    TransactionCle cle(magasin, kCleKalvix, true);
-    if (!cle.Ouverte())
-        throw ErreurMagasin(
-            Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
+void EcrirePreferenceLangue(MagasinCles& magasin, std::optional<Langue> langue) {
     // An integer of that name (a hand edit) gives way to the string.
     if (!langue || magasin.Genre(kValeurLangue) == GenreValeur::Entier)
         magasin.SupprimerValeur(kValeurLangue);
     if (langue)
         magasin.EcrireChaine(kValeurLangue, *langue == Langue::Anglais ? kAnglais : kFrancais);
+}
+
+void SauverPreferenceLangue(MagasinCles& magasin, std::optional<Langue> langue) {
+    TransactionCle cle(magasin, kCleKalvix, true);
+    if (!cle.Ouverte())
+        throw ErreurMagasin(
+            Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
+    EcrirePreferenceLangue(magasin, langue);
     cle.Valider();
 }
 

@@ -21,6 +21,10 @@ inline constexpr const char* kValeurLangue = "Langue";
 // ErreurMagasin only when the key's storage cannot be read.
 std::optional<Langue> ChargerPreferenceLangue(MagasinCles& magasin);
 
+// Writes the choice into the open key (Software\Tevrane\Kalvix), not
+// committed: the caller commits it with the rest. Throws ErreurMagasin.
+void EcrirePreferenceLangue(MagasinCles& magasin, std::optional<Langue> langue);
+
 // Writes the choice, committed at once; nothing removes the value (the
 // desktop's language again). Throws ErreurMagasin, the stored values then
 // left as they were.

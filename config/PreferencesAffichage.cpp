@@ -17,15 +17,19 @@ void ChargerPreferences(MagasinCles& magasin, PreferencesAffichage& preferences)
     }
 }
 
+void EcrirePreferences(MagasinCles& magasin, const PreferencesAffichage& preferences) {
+    // A string of that name (a hand edit) gives way to the integer.
+    if (magasin.Genre(kValeurApercuFidele) == GenreValeur::Chaine)
+        magasin.SupprimerValeur(kValeurApercuFidele);
+    magasin.EcrireEntier(kValeurApercuFidele, preferences.apercuFidele ? 1 : 0);
+}
+
 void SauverPreferences(MagasinCles& magasin, const PreferencesAffichage& preferences) {
     TransactionCle cle(magasin, kCleKalvix, true);
     if (!cle.Ouverte())
         throw ErreurMagasin(
             Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
-    // A string of that name (a hand edit) gives way to the integer.
-    if (magasin.Genre(kValeurApercuFidele) == GenreValeur::Chaine)
-        magasin.SupprimerValeur(kValeurApercuFidele);
-    magasin.EcrireEntier(kValeurApercuFidele, preferences.apercuFidele ? 1 : 0);
+    EcrirePreferences(magasin, preferences);
     cle.Valider();
 }
 

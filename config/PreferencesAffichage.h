@@ -22,6 +22,10 @@ inline constexpr const char* kValeurApercuFidele = "Apercu_fidele";
 // when it is a string.
 void ChargerPreferences(MagasinCles& magasin, PreferencesAffichage& preferences);
 
+// Writes them into the open key (Software\Tevrane\Kalvix), not committed:
+// the caller commits them with the rest. Throws ErreurMagasin.
+void EcrirePreferences(MagasinCles& magasin, const PreferencesAffichage& preferences);
+
 // Writes them, committed at once; throws ErreurMagasin as the configuration's
 // save does.
 void SauverPreferences(MagasinCles& magasin, const PreferencesAffichage& preferences);

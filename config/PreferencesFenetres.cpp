@@ -28,11 +28,7 @@ PreferencesFenetres ChargerPreferences(MagasinCles& magasin) {
     return preferences;
 }
 
-void SauverPreferences(MagasinCles& magasin, const PreferencesFenetres& preferences) {
-    TransactionCle cle(magasin, kCleKalvix, true);
-    if (!cle.Ouverte())
-        throw ErreurMagasin(
-            Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
+void EcrirePreferences(MagasinCles& magasin, const PreferencesFenetres& preferences) {
     std::string liste;
     for (const std::filesystem::path& fichier : preferences.configurationsRecentes) {
         // A name with a line break cannot be told apart in the list.
@@ -46,6 +42,14 @@ void SauverPreferences(MagasinCles& magasin, const PreferencesFenetres& preferen
     if (magasin.Genre(kValeurFermerConsole) == GenreValeur::Chaine)
         magasin.SupprimerValeur(kValeurFermerConsole);
     magasin.EcrireEntier(kValeurFermerConsole, preferences.fermerConsoleApresSucces ? 1 : 0);
+}
+
+void SauverPreferences(MagasinCles& magasin, const PreferencesFenetres& preferences) {
+    TransactionCle cle(magasin, kCleKalvix, true);
+    if (!cle.Ouverte())
+        throw ErreurMagasin(
+            Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
+    EcrirePreferences(magasin, preferences);
     cle.Valider();
 }
 

@@ -31,6 +31,10 @@ struct PreferencesFenetres {
 // Throws ErreurMagasin only when the key's storage cannot be read.
 PreferencesFenetres ChargerPreferences(MagasinCles& magasin);
 
+// Writes them into the open key (Software\Tevrane\Kalvix), not committed:
+// the caller commits them with the rest. Throws ErreurMagasin.
+void EcrirePreferences(MagasinCles& magasin, const PreferencesFenetres& preferences);
+
 // Writes them, committed at once. Throws ErreurMagasin, the stored values
 // then left as they were.
 void SauverPreferences(MagasinCles& magasin, const PreferencesFenetres& preferences);

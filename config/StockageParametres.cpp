@@ -104,6 +104,11 @@ void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t 
 }
 
 void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
+    SauverParametres(magasin, parametres, {});
+}
+
+void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres,
+                      const std::function<void(MagasinCles&)>& aussi) {
     // Until Valider(), nothing of this save reaches the disk: a failure on
     // the way leaves the stored settings whole.
     TransactionCle cle(magasin, kCleKalvix, true);
@@ -122,6 +127,7 @@ void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres) {
             magasin.EcrireChaine(valeur.nom, std::get<std::string>(valeur.donnee));
     }
     if (EstPoliceIntegree(parametres.police)) magasin.SupprimerValeur(kNomValeurPolice);
+    if (aussi) aussi(magasin);
     cle.Valider();
 }
 

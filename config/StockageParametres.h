@@ -3,6 +3,7 @@
 // under the key Software\Tevrane\Kalvix.
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,11 @@ void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t 
 // stored with the other kind is replaced by one of the right kind. Throws
 // ErreurMagasin naming the value or the file that could not be written.
 void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres);
+
+// The same, with what `aussi` writes into the open key (the program's
+// preferences) committed in the same commit: all of it is stored, or none.
+void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres,
+                      const std::function<void(MagasinCles&)>& aussi);
 
 // Deletes Software\Tevrane\Kalvix with its subkeys, then beeps in every case.
 void PurgerParametres(MagasinCles& magasin, Bip& bip);

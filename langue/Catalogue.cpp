@@ -645,6 +645,8 @@ constexpr EntreeCatalogue kEntrees[] = {
      "Param\xE8tres enregistr\xE9s endommag\xE9s ; seules les valeurs lisibles ont \xE9t\xE9 "
      "reprises :",
      "Saved settings damaged; only the readable values were kept:"},
+    // The recovery copy of a configuration not saved at a close by signal.
+    {NomAbsoluAttendu, "nom de fichier absolu attendu", "absolute file name expected"},
     // The work folder.
     {DossierTravailInconnu,
      "Dossier de travail inconnu : ni KALVIX_WORKDIR ni HOME ne sont d\xE9"

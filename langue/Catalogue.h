@@ -283,6 +283,8 @@ enum class Message {
     EntierEnPlaceChaineAEcrire,
     OuvertureOuCreationImpossible,
     ParametresEndommages,
+    // The recovery copy of a configuration not saved at a close by signal.
+    NomAbsoluAttendu,
     // The work folder.
     DossierTravailInconnu,
     CreationDossierTravailImpossible,  // {1}: the folder, {2}: the system's message

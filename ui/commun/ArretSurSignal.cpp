@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <QWidget>
+#include <utility>
 
 #include "processus/SignauxArret.h"
 
@@ -17,7 +18,8 @@ ArretSurSignal::Sursis::Sursis() { ++sursisEnCours; }
 
 ArretSurSignal::Sursis::~Sursis() { --sursisEnCours; }
 
-ArretSurSignal::ArretSurSignal(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
+ArretSurSignal::ArretSurSignal(QWidget* fenetre, std::function<void()> avantFermeture)
+    : QObject(fenetre), fenetre_(fenetre), avantFermeture_(std::move(avantFermeture)) {
     InstallerSignauxArret();
     attenteFinScript_.setInterval(50);
     connect(&attenteFinScript_, &QTimer::timeout, this, [this] { Traiter(); });
@@ -37,6 +39,7 @@ void ArretSurSignal::Traiter() {
     const SignalArret signal = PrendreSignalArret();
     if (notificateur_) notificateur_->setEnabled(true);
     if (signal == SignalArret::Aucun) return;
+    if (avantFermeture_) avantFermeture_();
     fenetre_->close();
 }
 

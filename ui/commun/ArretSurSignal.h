@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 class QSocketNotifier;
 class QWidget;
@@ -22,7 +23,9 @@ namespace kalvix {
 class ArretSurSignal : public QObject {
   public:
     // Installs the program's stop-signal handlers; `fenetre` is closed.
-    explicit ArretSurSignal(QWidget* fenetre);
+    // `avantFermeture`, when given, runs just before that close, which
+    // nobody can be asked about (CommandesFichier::FermetureParSignal).
+    explicit ArretSurSignal(QWidget* fenetre, std::function<void()> avantFermeture = {});
 
     // While one lives, a stop signal is left pending for its holder.
     class Sursis {
@@ -37,6 +40,7 @@ class ArretSurSignal : public QObject {
     void Traiter();
 
     QWidget* fenetre_;
+    std::function<void()> avantFermeture_;
     QSocketNotifier* notificateur_ = nullptr;
     QTimer attenteFinScript_;
 };

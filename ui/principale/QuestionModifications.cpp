@@ -6,22 +6,9 @@
 
 namespace kalvix {
 
-ChoixModifications DemanderModifications(QWidget* proprietaire, const QString& courant,
-                                         const QString& aOuvrir) {
-    // Both names in one pass: a name holding "%2" stays as it is.
-    const QString texte =
-        courant.isEmpty()
-            ? QCoreApplication::translate(
-                  "kalvix::QuestionModifications",
-                  "La configuration a été modifiée.\n\nVoulez-vous enregistrer les "
-                  "modifications avant d'ouvrir « %1 » ?")
-                  .arg(aOuvrir)
-            : QCoreApplication::translate(
-                  "kalvix::QuestionModifications",
-                  "La configuration a été modifiée depuis l'ouverture ou l'enregistrement "
-                  "de « %1 ».\n\nVoulez-vous enregistrer les modifications avant d'ouvrir "
-                  "« %2 » ?")
-                  .arg(courant, aOuvrir);
+namespace {
+
+ChoixModifications Demander(QWidget* proprietaire, const QString& texte) {
     QMessageBox boite(
         QMessageBox::Warning,
         QCoreApplication::translate("kalvix::QuestionModifications", " Configuration modifiée"),
@@ -42,6 +29,52 @@ ChoixModifications DemanderModifications(QWidget* proprietaire, const QString& c
     if (boite.clickedButton() == enregistrer) return ChoixModifications::Enregistrer;
     if (boite.clickedButton() == abandonner) return ChoixModifications::Abandonner;
     return ChoixModifications::Annuler;
+}
+
+}  // namespace
+
+ChoixModifications DemanderModifications(QWidget* proprietaire, const QString& courant,
+                                         const QString& aOuvrir) {
+    // Both names in one pass: a name holding "%2" stays as it is.
+    QString texte;
+    if (aOuvrir.isEmpty()) {
+        texte = courant.isEmpty()
+                    ? QCoreApplication::translate(
+                          "kalvix::QuestionModifications",
+                          "La configuration a été modifiée.\n\nVoulez-vous enregistrer les "
+                          "modifications avant d'ouvrir une autre configuration ?")
+                    : QCoreApplication::translate(
+                          "kalvix::QuestionModifications",
+                          "La configuration a été modifiée depuis l'ouverture ou "
+                          "l'enregistrement de « %1 ».\n\nVoulez-vous enregistrer les "
+                          "modifications avant d'ouvrir une autre configuration ?")
+                          .arg(courant);
+    } else {
+        texte = courant.isEmpty()
+                    ? QCoreApplication::translate(
+                          "kalvix::QuestionModifications",
+                          "La configuration a été modifiée.\n\nVoulez-vous enregistrer les "
+                          "modifications avant d'ouvrir « %1 » ?")
+                          .arg(aOuvrir)
+                    : QCoreApplication::translate(
+                          "kalvix::QuestionModifications",
+                          "La configuration a été modifiée depuis l'ouverture ou "
+                          "l'enregistrement de « %1 ».\n\nVoulez-vous enregistrer les "
+                          "modifications avant d'ouvrir « %2 » ?")
+                          .arg(courant, aOuvrir);
+    }
+    return Demander(proprietaire, texte);
+}
+
+ChoixModifications DemanderModificationsAvantDeQuitter(QWidget* proprietaire,
+                                                       const QString& courant) {
+    return Demander(proprietaire,
+                    QCoreApplication::translate(
+                        "kalvix::QuestionModifications",
+                        "La configuration a été modifiée depuis l'ouverture ou l'enregistrement "
+                        "de « %1 ».\n\nVoulez-vous enregistrer les modifications avant de "
+                        "quitter ?")
+                        .arg(courant));
 }
 
 }  // namespace kalvix

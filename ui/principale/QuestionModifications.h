@@ -1,6 +1,7 @@
 #pragma once
-// The question asked before a configuration file replaces changes the
-// window holds: save them, discard them, or cancel (the default).
+// The question asked before changes the window holds would go (another
+// configuration opened, the program quitting): save them, discard them, or
+// cancel (the default).
 
 #include <QString>
 
@@ -10,9 +11,15 @@ namespace kalvix {
 
 enum class ChoixModifications { Enregistrer, Abandonner, Annuler };
 
-// `courant`: the current file's name (empty: none yet); `aOuvrir`: the file
-// about to be opened. Modal, owned by `proprietaire`.
+// Before a file is opened. `courant`: the current file's name (empty: none
+// yet); `aOuvrir`: the file about to be opened (empty: one still to be
+// chosen). Modal, owned by `proprietaire`.
 ChoixModifications DemanderModifications(QWidget* proprietaire, const QString& courant,
                                          const QString& aOuvrir);
+
+// Before the program quits, with changes not saved in `courant` (the
+// current file's name).
+ChoixModifications DemanderModificationsAvantDeQuitter(QWidget* proprietaire,
+                                                       const QString& courant);
 
 }  // namespace kalvix

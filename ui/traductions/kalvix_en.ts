@@ -41,6 +41,33 @@ Click a character to edit it; edited characters are framed in blue.</translation
     </message>
 </context>
 <context>
+    <name>kalvix::CommandesFichier</name>
+    <message>
+        <source>Configuration non ouverte ; rien n&apos;a changé.
+
+%1</source>
+        <translation>Configuration not opened; nothing has changed.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Configuration non enregistrée.
+
+%1</source>
+        <translation>Configuration not saved.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Les modifications non enregistrées à la dernière fermeture ne peuvent pas être reprises.
+
+%1</source>
+        <translation>The changes not saved at the last close cannot be taken back.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>kalvix::ConsoleAssemblage</name>
     <message>
         <source>Les lignes « not found » ci-dessus viennent d&apos;un fichier de commandes Windows :
@@ -115,6 +142,21 @@ Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
     <message>
         <source>Arrêt de asm.bat demandé...</source>
         <translation>Stopping asm.bat...</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::DialoguesFichierQt</name>
+    <message>
+        <source>Ouvrir une configuration</source>
+        <translation>Open a configuration</translation>
+    </message>
+    <message>
+        <source>Enregistrer la configuration sous</source>
+        <translation>Save the configuration as</translation>
+    </message>
+    <message>
+        <source>Configurations Kalvix (*.kalvix)</source>
+        <translation>Kalvix configurations (*.kalvix)</translation>
     </message>
 </context>
 <context>
@@ -507,6 +549,53 @@ Do you want to save the changes before opening “%2”?</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La configuration a été modifiée.
+
+Voulez-vous enregistrer les modifications avant d&apos;ouvrir une autre configuration ?</source>
+        <translation>The configuration has been changed.
+
+Do you want to save the changes before opening another configuration?</translation>
+    </message>
+    <message>
+        <source>La configuration a été modifiée depuis l&apos;ouverture ou l&apos;enregistrement de « %1 ».
+
+Voulez-vous enregistrer les modifications avant d&apos;ouvrir une autre configuration ?</source>
+        <translation>The configuration has been changed since “%1” was opened or saved.
+
+Do you want to save the changes before opening another configuration?</translation>
+    </message>
+    <message>
+        <source>La configuration a été modifiée depuis l&apos;ouverture ou l&apos;enregistrement de « %1 ».
+
+Voulez-vous enregistrer les modifications avant de quitter ?</source>
+        <translation>The configuration has been changed since “%1” was opened or saved.
+
+Do you want to save the changes before quitting?</translation>
+    </message>
+</context>
+<context>
+    <name>kalvix::QuestionReprise</name>
+    <message>
+        <source> Modifications non enregistrées</source>
+        <translation> Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Kalvix a été fermé par le système alors que les modifications de « %1 » n&apos;étaient pas enregistrées.
+
+Reprendre les modifications non enregistrées de « %1 » ?</source>
+        <translation>Kalvix was closed by the system while the changes to “%1” were not saved.
+
+Take back the unsaved changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>&amp;Reprendre</source>
+        <translation>&amp;Take back</translation>
+    </message>
+    <message>
+        <source>&amp;Ne pas reprendre</source>
+        <translation>&amp;Don&apos;t take back</translation>
     </message>
 </context>
 <context>

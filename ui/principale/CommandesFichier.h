@@ -1,0 +1,105 @@
+#pragma once
+// The configuration files' commands on the document being edited: open,
+// save, save as, a recent file, a dropped file; the question before changes
+// go, at an open and at the quit; the recovery copy of a close by signal;
+// and what the start opens. The recent files and the file to open at the
+// next start are the preferences'.
+//
+// Changes would go when the document differs from its file (Modifiee()),
+// or, without a file, when it holds anything but the first-run values (the
+// settings store's configuration is in no file). An open then asks, unless
+// the file to open holds exactly the document's record: the file is read
+// first, and a file that cannot be read is reported and changes nothing.
+// "Ouvrir une configuration..." asks before its file dialog when the
+// document is modified. Saving when asked may fail or be cancelled: the
+// open or the quit then does not happen.
+//
+// Each command reports its failures itself (DialoguesFichier::Erreur) and
+// tells whether it was done.
+
+#include <QObject>
+#include <filesystem>
+#include <memory>
+
+#include "config/EcrivainFichier.h"
+#include "ui/principale/QuestionModifications.h"
+
+class QMimeData;
+
+namespace kalvix {
+
+class DialoguesFichier;
+class DocumentConfiguration;
+class PreferencesProgramme;
+struct ParametresOsd;
+
+class CommandesFichier : public QObject {
+    Q_OBJECT
+  public:
+    // `copieSecours`: the recovery copy's file (config/CopieSecours.h,
+    // FichierCopieSecours); `ecrivain` writes the configuration files and
+    // the copy.
+    CommandesFichier(DocumentConfiguration& document, PreferencesProgramme& preferences,
+                     DialoguesFichier& dialogues, std::filesystem::path copieSecours,
+                     std::shared_ptr<EcrivainFichier> ecrivain, QObject* parent = nullptr);
+
+    // "Ouvrir une configuration..." (Ctrl+O).
+    bool Ouvrir();
+    // "Enregistrer la configuration" (Ctrl+S): into the current file; without
+    // one, asks a name.
+    bool Enregistrer();
+    // "Enregistrer la configuration sous..." (Ctrl+Shift+S): always asks a name.
+    bool EnregistrerSous();
+    // A recent file, a file given to the program: asks when changes would go.
+    bool OuvrirFichier(const std::filesystem::path& fichier);
+    // A file dropped onto the window: opened as OuvrirFichier does, once the
+    // drop is over (the drag's source is not kept waiting on a question).
+    void OuvrirDepose(const std::filesystem::path& fichier);
+
+    // Whether the window may close (its close box, Quitter): with changes not
+    // saved in the current file, asks to save them, discard them or cancel.
+    // No question without a current file: the settings store keeps the
+    // configuration. False: the user cancelled, or the save failed. When
+    // true, the current file is the one the next start opens, and a recovery
+    // copy is no longer needed.
+    bool ConfirmerFermeture();
+    // A stop signal is about to close the window: nobody can be asked. The
+    // changes not saved in the current file go into the recovery copy, and
+    // the next ConfirmerFermeture() says yes without asking.
+    void FermetureParSignal();
+
+    // At start-up, once the store's configuration is in the document (no
+    // file): offers back the recovery copy of a close by signal; else opens
+    // `fichier` (given to the program) or, without one, the file current at
+    // the last close. Errors are reported, and the store's configuration stays.
+    void Demarrer(const std::filesystem::path& fichier);
+    // Offers back the recovery copy, when there is one: taken, its record is
+    // in the document with its file, the file's content as it was being the
+    // reference (the changes show). Taken or declined, the copy goes; a
+    // damaged one is reported and goes too. True when taken.
+    bool ProposerCopieSecours();
+
+    // Whether the document holds changes that are in no file.
+    bool ChangementsAPerdre() const;
+
+  private:
+    bool DemanderPuisOuvrir(const std::filesystem::path& fichier, bool demander);
+    bool EnregistrerDans(const std::filesystem::path& fichier);
+    // Saves when asked to; false when cancelled or the save failed.
+    bool SuivreChoix(ChoixModifications choix);
+    // The current file's name for the questions; empty without one.
+    QString NomCourant() const;
+    bool LireFichier(const std::filesystem::path& fichier, ParametresOsd& parametres);
+
+    DocumentConfiguration& document_;
+    PreferencesProgramme& preferences_;
+    DialoguesFichier& dialogues_;
+    std::filesystem::path copieSecours_;
+    std::shared_ptr<EcrivainFichier> ecrivain_;
+    bool fermetureParSignal_ = false;
+};
+
+// The *.kalvix file that a drag brings (one local file), or nothing.
+std::filesystem::path ConfigurationDeposee(const QMimeData* donnees);
+
+}  // namespace kalvix
