@@ -12,7 +12,6 @@
 #include <iostream>
 
 #include "cli/LigneCommande.h"
-#include "config/PreferenceLangue.h"
 #include "direct/DossierPrive.h"
 #include "langue/Langue.h"
 #include "processus/SignauxArret.h"
@@ -21,9 +20,11 @@
 #include "ui/commun/BoiteErreur.h"
 #include "ui/commun/DossierTravailQt.h"
 #include "ui/commun/MagasinUtilisateur.h"
+#include "ui/commun/PreferencesProgramme.h"
 #include "ui/commun/TraductionsQt.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/document/DocumentConfiguration.h"
+#include "ui/principale/CommandesFichier.h"
 #include "ui/principale/TForm1.h"
 
 namespace {
@@ -73,16 +74,6 @@ class QuitterApresAffichage : public QObject {
     bool fait_ = false;
 };
 
-// The language chosen in the window's menu at an earlier run, if any.
-void ChoisirLangueMemorisee() {
-    try {
-        const auto langue = kalvix::ChargerPreferenceLangue(*kalvix::OuvrirMagasinUtilisateur());
-        if (langue) kalvix::ChoisirLangueProgramme(*langue);
-    } catch (const std::exception&) {
-        // The window reports a store it cannot read; the desktop's language stays.
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,9 +90,16 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvix"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Kalvix"));
-    // --langue wins over the language chosen in the menu, which wins over
-    // the environment's.
-    if (!ligneCommande.langueImposee) ChoisirLangueMemorisee();
+    // Every preference, read once (a store that cannot be read is reported
+    // by the window, which reads the configuration from it). --langue wins
+    // over the language chosen in the menu, which wins over the environment's.
+    kalvix::PreferencesProgramme preferences;
+    try {
+        preferences.Lire(*kalvix::OuvrirMagasinUtilisateur());
+    } catch (const std::exception&) {
+    }
+    if (!ligneCommande.langueImposee && preferences.LangueChoisie())
+        kalvix::ChoisirLangueProgramme(*preferences.LangueChoisie());
     kalvix::ChargerTraductions(kalvix::LangueProgramme());
     // Started by the desktop's menu entry: the user's Kalvix folder.
     if (ligneCommande.depuisMenu) kalvix::EntrerDossierKalvix();
@@ -115,19 +113,21 @@ int main(int argc, char** argv) {
     try {
         // The schematic window is created hidden by the main window itself,
         // right after its first painting, so that it does not delay it.
-        kalvix::TForm1 fenetre;
+        kalvix::DocumentConfiguration document;
+        kalvix::TForm1 fenetre(document, preferences);
         QObject::connect(&fenetre, &kalvix::TForm1::fermee, &application, &QApplication::quit,
                          Qt::QueuedConnection);
-        // SIGTERM, SIGHUP and Ctrl+C close the window as its close box does.
-        new kalvix::ArretSurSignal(&fenetre);
+        // SIGTERM, SIGHUP and Ctrl+C close the window as its close box does;
+        // nobody can be asked then: unsaved changes go to the recovery copy.
+        new kalvix::ArretSurSignal(&fenetre,
+                                   [&fenetre] { fenetre.Fichiers().FermetureParSignal(); });
         QuitterApresAffichage mesure(chrono, fenetre);
         if (qEnvironmentVariableIsSet("KALVIX_QUITTER_APRES_AFFICHAGE")) {
             fenetre.installEventFilter(&mesure);
         }
-        // A file given on the command line (by a file manager): opened as
-        // "Ouvrir une configuration..." opens it, errors included.
-        if (!ligneCommande.configuration.empty())
-            fenetre.OuvrirConfiguration(ligneCommande.configuration);
+        // The recovery copy, the current file of the last close, and a file
+        // given on the command line (by a file manager), errors included.
+        fenetre.Demarrer(ligneCommande.configuration);
         fenetre.show();
         QApplication::exec();
     } catch (const std::exception& erreur) {

@@ -34,6 +34,7 @@
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
 #include "tests/ui/AnglaisTestsUi.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/TForm1.h"
 
@@ -291,18 +292,19 @@ TEST_F(AnglaisPartout, LaConsoleEtLesBoites) {
     fenetre.BoutonGenererClick();
     // A damaged configuration file, then unsaved changes before opening one.
     test::EcrireFichier(dossier_ / "abime.kalvix", "KALVIX-MAGASIN 1\nHauteur_lettres=x\n");
-    fenetre.OuvrirConfiguration(dossier_ / "abime.kalvix");
+    fenetre.DemanderPuisOuvrir(dossier_ / "abime.kalvix");
     fenetre.BoutonInitParamsClick();
     fenetre.findChild<QSlider*>(QStringLiteral("TBposVert"))->setValue(50);
-    fenetre.DemanderPuisOuvrir(dossier_ / "abime.kalvix");
+    fenetre.OuvrirConfiguration(dossier_ / "abime.kalvix");
     fenetre.CommandeOuvrirConfiguration();
     fenetre.CommandeEnregistrerConfiguration();
     fenetre.CommandePurger();
-    // The damaged file's error, the default values, the unsaved changes,
-    // the two file dialogs, the purge.
+    // The damaged file's error (twice), the default values, the unsaved
+    // changes (asked before the open dialog, which the answer cancels), the
+    // save dialog, the purge.
     EXPECT_TRUE(QTest::qWaitFor([&] { return sonde.lues.size() >= 6; }, 20000))
         << sonde.lues.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(sonde.lues.filter(QStringLiteral("QFileDialog")).size(), 2);
+    EXPECT_EQ(sonde.lues.filter(QStringLiteral("QFileDialog")).size(), 1);
     EXPECT_TRUE(releve.Fautes().isEmpty()) << "French left (modal windows read: "
                                            << sonde.lues.join(QStringLiteral(", ")).toStdString()
                                            << "):\n  " << releve.Fautes().toStdString();

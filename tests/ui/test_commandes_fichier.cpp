@@ -480,8 +480,9 @@ TEST_F(CommandesFichierTest, CopieDeclineeOuAbimeeSupprimeeEtLeFichierCourantOuv
     EXPECT_FALSE(fs::exists(Copie()));
 }
 
-// The start opens the file given to the program, else the one current at the
-// last close, quietly: the store's configuration is what the last close left.
+// The start makes the file current at the last close current again, the
+// store's configuration (what the last close left) compared with it, then
+// opens the file given to the program.
 TEST_F(CommandesFichierTest, LeDemarrageOuvreLeFichierDonneOuLeFichierCourant) {
     const fs::path un = Fichier("un.kalvix", AvecHauteur(9));
     const fs::path deux = Fichier("deux.kalvix", AvecHauteur(2));
@@ -491,11 +492,14 @@ TEST_F(CommandesFichierTest, LeDemarrageOuvreLeFichierDonneOuLeFichierCourant) {
         fs::path courant;
         fs::path ouvert;  // empty: the store's configuration stays
         int erreurs;
+        bool modifiee;  // the title's star: the store's differs from the file
     } cas[] = {
-        {"rien", {}, {}, {}, 0},
-        {"le fichier courant", {}, un, un, 0},
-        {"le fichier donné d'abord", deux, un, deux, 0},
-        {"un fichier courant disparu", {}, dossier / "parti.kalvix", {}, 1},
+        {"rien", {}, {}, {}, 0, false},
+        {"le fichier courant", {}, un, un, 0, true},
+        // Its changes asked about (cancelled here): nothing lost.
+        {"le fichier donné ensuite", deux, un, un, 1, true},
+        {"le fichier donné seul", deux, {}, deux, 0, false},
+        {"un fichier courant disparu", {}, dossier / "parti.kalvix", {}, 1, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -503,9 +507,11 @@ TEST_F(CommandesFichierTest, LeDemarrageOuvreLeFichierDonneOuLeFichierCourant) {
         s.document.Remplacer(AvecHauteur(5), {});
         s.preferences.FixerFichierCourant(c.courant);
         s.commandes.Demarrer(c.donne);
-        EXPECT_EQ(s.dialogues.appels.size(), c.erreurs);
+        EXPECT_EQ(s.dialogues.appels.size(), c.erreurs)
+            << s.dialogues.appels.join("; ").toStdString();
         EXPECT_EQ(s.document.Fichier(), c.ouvert);
-        EXPECT_FALSE(s.document.Modifiee());
+        EXPECT_EQ(s.document.Modifiee(), c.modifiee);
+        if (c.modifiee) EXPECT_EQ(s.document.Parametres(), AvecHauteur(5));
     }
 
     // A copy taken, then a file given: the changes are not lost silently.

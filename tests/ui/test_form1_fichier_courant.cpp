@@ -27,6 +27,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/TableConfigurations.h"
 #include "tests/ui/AideTestsUi.h"
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/TForm1.h"
 
 namespace kalvix {
@@ -92,10 +93,10 @@ TEST(FichierCourant, NomDansLeTitreEtoileTantQueModifieEtCtrlSEcritDedans) {
     EXPECT_EQ(fenetre.windowTitle(), titre + QStringLiteral(" — club.kalvix"));
     // The window's place is no change of the configuration.
     fenetre.move(fenetre.pos() + QPoint(15, 5));
-    EXPECT_FALSE(fenetre.ConfigurationModifiee());
+    EXPECT_FALSE(fenetre.Document().Modifiee());
 
     hauteur->setValue(6);
-    ASSERT_TRUE(fenetre.ConfigurationModifiee());
+    ASSERT_TRUE(fenetre.Document().Modifiee());
     test::RepondeurBoites repondeur;  // no box, no dialog expected
     QTest::keyClick(&fenetre, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(LireFichier(club), OctetsConfiguration(fenetre.Parametres()));
@@ -124,7 +125,7 @@ TEST(FichierCourant, SansFichierCtrlSDemandeUnNomQuiDevientLeFichierEnCours) {
     EXPECT_TRUE(reponse.Faite());
     EXPECT_EQ(titreDialogue, QStringLiteral("Enregistrer la configuration sous"));
     EXPECT_EQ(LireFichier(dossier / "relais.kalvix"), OctetsConfiguration(fenetre.Parametres()));
-    EXPECT_EQ(fenetre.Courante().Fichier(), dossier / "relais.kalvix");
+    EXPECT_EQ(fenetre.Document().Fichier(), dossier / "relais.kalvix");
     EXPECT_TRUE(fenetre.windowTitle().endsWith(QStringLiteral(" — relais.kalvix")));
 }
 
@@ -175,7 +176,7 @@ TEST(FichierCourant, DemandeAvantQuUnFichierRemplaceDesChangementsNonEnregistres
         EXPECT_TRUE(reponse.texte.contains(QStringLiteral("« un.kalvix »")));
         EXPECT_TRUE(reponse.texte.contains(QStringLiteral("« deux.kalvix »")));
         EXPECT_EQ(hauteur->value(), 3);
-        EXPECT_EQ(fenetre.Courante().Fichier(), un);
+        EXPECT_EQ(fenetre.Document().Fichier(), un);
         EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(9)));
     }
     {
@@ -192,7 +193,7 @@ TEST(FichierCourant, DemandeAvantQuUnFichierRemplaceDesChangementsNonEnregistres
         EXPECT_TRUE(reponse.Faite());
         EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(3)));
         EXPECT_EQ(hauteur->value(), 2);
-        EXPECT_EQ(fenetre.Courante().Fichier(), deux);
+        EXPECT_EQ(fenetre.Document().Fichier(), deux);
     }
     {
         // Nothing changed since: no question.
@@ -238,6 +239,8 @@ TEST(FichierCourant, ConfigurationsRecentesRetenuesEtGriseesQuandAbsentes) {
     }
     fs::remove(dossier / "e.kalvix");
     TForm1 suivante;
+    suivante.Demarrer({});  // as the program starts: b.kalvix current again
+    EXPECT_EQ(suivante.Document().Fichier(), dossier / "b.kalvix");
     std::unique_ptr<QMenu> menu(suivante.CreerMenuFenetre());
     QMenu* recentes = MenuRecentes(*menu);
     ASSERT_NE(recentes, nullptr);
@@ -253,7 +256,7 @@ TEST(FichierCourant, ConfigurationsRecentesRetenuesEtGriseesQuandAbsentes) {
     recentes->adjustSize();
     recentes->grab().save(test::DossierCaptures() + QStringLiteral("/menu-recentes.png"));
     actions[1]->trigger();
-    EXPECT_EQ(suivante.Courante().Fichier(), dossier / "f.kalvix");
+    EXPECT_EQ(suivante.Document().Fichier(), dossier / "f.kalvix");
     EXPECT_EQ(Controle<QSlider>(suivante, "TBhauteur")->value(), 6);
 }
 

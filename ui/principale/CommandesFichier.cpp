@@ -176,8 +176,18 @@ void CommandesFichier::Demarrer(const std::filesystem::path& fichier) {
         if (!fichier.empty()) OuvrirFichier(fichier);
         return;
     }
-    const std::filesystem::path aOuvrir = fichier.empty() ? preferences_.FichierCourant() : fichier;
-    if (!aOuvrir.empty()) DemanderPuisOuvrir(aOuvrir, false);
+    // The file worked on at the last close is the current one again, with
+    // the store's configuration as it was then: the title and its mark as
+    // before. A file gone since leaves the configuration without a file.
+    // Changes declined: the file as it is.
+    const std::filesystem::path courant = preferences_.FichierCourant();
+    ParametresOsd contenu;
+    if (!courant.empty() && LireFichier(courant, contenu)) {
+        document_.Remplacer(copieDeclinee_ ? contenu : document_.Parametres(), courant, contenu);
+        preferences_.AjouterRecente(courant);
+    }
+    // A file given to the program: its changes are asked about as at any open.
+    if (!fichier.empty()) DemanderPuisOuvrir(fichier, !document_.Fichier().empty());
 }
 
 bool CommandesFichier::ProposerCopieSecours() {
@@ -198,6 +208,7 @@ bool CommandesFichier::ProposerCopieSecours() {
     const CopieSecours& copie = lecture.copie;
     const bool reprendre = dialogues_.ReprendreModifications(NomAffiche(copie.fichier.filename()));
     SupprimerCopieSecours(copieSecours_);
+    copieDeclinee_ = !reprendre;
     if (!reprendre) return false;
     document_.Remplacer(AvecMessagesFiltres(copie.parametres), copie.fichier, copie.reference);
     return true;

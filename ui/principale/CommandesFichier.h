@@ -50,8 +50,16 @@ class CommandesFichier : public QObject {
     bool Enregistrer();
     // "Enregistrer la configuration sous..." (Ctrl+Shift+S): always asks a name.
     bool EnregistrerSous();
+    // Saves into `fichier`, which becomes the current file; a failure is
+    // reported and leaves the file as it was.
+    bool EnregistrerDans(const std::filesystem::path& fichier);
     // A recent file, a file given to the program: asks when changes would go.
     bool OuvrirFichier(const std::filesystem::path& fichier);
+    // Opens `fichier` whatever the changes (the caller asked, or there is
+    // nothing to ask); a file that cannot be opened is reported.
+    bool OuvrirSansDemander(const std::filesystem::path& fichier) {
+        return DemanderPuisOuvrir(fichier, false);
+    }
     // A file dropped onto the window: opened as OuvrirFichier does, once the
     // drop is over (the drag's source is not kept waiting on a question).
     void OuvrirDepose(const std::filesystem::path& fichier);
@@ -69,9 +77,10 @@ class CommandesFichier : public QObject {
     void FermetureParSignal();
 
     // At start-up, once the store's configuration is in the document (no
-    // file): offers back the recovery copy of a close by signal; else opens
-    // `fichier` (given to the program) or, without one, the file current at
-    // the last close. Errors are reported, and the store's configuration stays.
+    // file): offers back the recovery copy of a close by signal; else makes
+    // the file current at the last close current again (the store's
+    // configuration compared with its content), then opens `fichier` (given
+    // to the program). Errors are reported, and the store's configuration stays.
     void Demarrer(const std::filesystem::path& fichier);
     // Offers back the recovery copy, when there is one: taken, its record is
     // in the document with its file, the file's content as it was being the
@@ -84,7 +93,6 @@ class CommandesFichier : public QObject {
 
   private:
     bool DemanderPuisOuvrir(const std::filesystem::path& fichier, bool demander);
-    bool EnregistrerDans(const std::filesystem::path& fichier);
     // Saves when asked to; false when cancelled or the save failed.
     bool SuivreChoix(ChoixModifications choix);
     // The current file's name for the questions; empty without one.
@@ -97,6 +105,7 @@ class CommandesFichier : public QObject {
     std::filesystem::path copieSecours_;
     std::shared_ptr<EcrivainFichier> ecrivain_;
     bool fermetureParSignal_ = false;
+    bool copieDeclinee_ = false;  // the recovery copy was offered and declined
 };
 
 // The *.kalvix file that a drag brings (one local file), or nothing.

@@ -16,7 +16,8 @@
 #include <QTimer>
 #include <exception>
 
-#include "config/PreferencesAffichage.h"
+#include "config/CopieSecours.h"
+#include "config/MagasinFichiers.h"
 #include "config/StockageParametres.h"
 #include "preview/FiltreMessage.h"
 #include "ui/aide/Aide.h"
@@ -25,11 +26,15 @@
 #include "ui/commun/ClavierFenetre.h"
 #include "ui/commun/MagasinUtilisateur.h"
 #include "ui/commun/PlateformeQt.h"
+#include "ui/commun/PreferencesProgramme.h"
 #include "ui/commun/Ressources.h"
 #include "ui/commun/Windows1252.h"
+#include "ui/console/ConsoleAssemblage.h"
 #include "ui/document/ActionsHistorique.h"
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
+#include "ui/principale/CommandesFichier.h"
+#include "ui/principale/DialoguesFichierQt.h"
 #include "ui/principale/EditMessageQt.h"
 #include "ui/principale/FabriqueControles.h"
 #include "ui/principale/MenusPrincipaux.h"
@@ -48,17 +53,29 @@ constexpr int kHauteurClient = 418;
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(*new DocumentConfiguration, parent) {
-    documentPropre_.reset(&document_);
-}
+TForm1::TForm1(QWidget* parent)
+    : TForm1(std::make_unique<DocumentConfiguration>(), std::make_unique<PreferencesProgramme>(),
+             nullptr, nullptr, parent) {}
 
-TForm1::TForm1(DocumentConfiguration& document, QWidget* parent)
+TForm1::TForm1(DocumentConfiguration& document, PreferencesProgramme& preferences, QWidget* parent)
+    : TForm1(nullptr, nullptr, &document, &preferences, parent) {}
+
+TForm1::TForm1(std::unique_ptr<DocumentConfiguration> documentPropre,
+               std::unique_ptr<PreferencesProgramme> preferencesPropres,
+               DocumentConfiguration* document, PreferencesProgramme* preferences, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       ouvrirAide(OuvrirAide),
-      document_(document),
+      documentPropre_(std::move(documentPropre)),
+      preferencesPropres_(std::move(preferencesPropres)),
+      document_(document ? *document : *documentPropre_),
+      preferences_(preferences ? *preferences : *preferencesPropres_),
+      dialogues_(std::make_unique<DialoguesFichierQt>(this)),
       bip_(std::make_unique<BipQt>()) {
+    commandesFichier_ = new CommandesFichier(document_, preferences_, *dialogues_,
+                                             FichierCopieSecours(RacineMagasinUtilisateur()),
+                                             EcrivainUtilisateur(), this);
     setObjectName(QStringLiteral("TForm1"));
     titre_ = tr(" Configuration de l'OSD de type %1 - par %2.")
                  .arg(kIndicatifConcepteur, kIndicatifAuteur);
@@ -287,24 +304,20 @@ void TForm1::FormCreate() {
     // F1 reaches the window from whichever control has the focus.
     qApp->installEventFilter(this);
 
-    bool signale = false;
+    // The store is read once: the configuration and, when the window owns
+    // them, the preferences; its first error is reported, once.
+    std::optional<std::string> erreur;
     try {
         const auto magasin = OuvrirMagasinUtilisateur();
+        if (preferencesPropres_) erreur = preferences_.Lire(*magasin);
         ChargerParametres(*magasin, parametres, ecran.width(), ecran.height());
-    } catch (const std::exception& erreur) {
-        // Reported; the values read before the failure stay, and start-up goes on.
-        AfficherErreur(DepuisWindows1252(erreur.what()));
-        signale = true;
+    } catch (const std::exception& echec) {
+        // The values read before the failure stay, and start-up goes on.
+        if (!erreur) erreur = echec.what();
     }
-    try {
-        PreferencesAffichage preferences;
-        ChargerPreferences(*OuvrirMagasinUtilisateur(), preferences);
-        FixerApercuFidele(preferences.apercuFidele);
-    } catch (const ErreurMagasin& erreur) {
-        // A store that could not be read has been reported once already.
-        if (!signale) AfficherErreur(DepuisWindows1252(erreur.what()));
-    }
-    ChargerPreferencesFenetres();
+    if (erreur) AfficherErreur(DepuisWindows1252(*erreur));
+    FixerApercuFidele(preferences_.ApercuFidele());
+    ConsoleAssemblage::FixerFermerApresSucces(preferences_.FermerConsoleApresSucces());
     GarderCadreDansEcran(parametres);
     // As typed: each text through the message filter. The controls show it
     // and the preview is drawn as if the list was picked.
@@ -337,8 +350,6 @@ ParametresOsd TForm1::Parametres() const {
     parametres.yOrigine = pos().y();
     return parametres;
 }
-
-bool TForm1::ConfigurationModifiee() const { return document_.Modifiee(); }
 
 void TForm1::AfficherErreur(const QString& texte) {
     AfficherBoiteErreur(this, TitreApplication(), texte);
@@ -373,11 +384,18 @@ void TForm1::Proteger(void (TForm1::*commande)()) {
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
     if (sauvegarderParametres_) {
+        // Changes not saved in the current file: saved, discarded or the close cancelled.
+        if (!commandesFichier_->ConfirmerFermeture()) {
+            evenement->ignore();
+            return;
+        }
+        preferences_.FixerApercuFidele(ApercuFidele());
+        preferences_.FixerFermerConsoleApresSucces(ConsoleAssemblage::FermerApresSucces());
         try {
+            // The configuration and the preferences in one commit.
             const auto magasin = OuvrirMagasinUtilisateur();
-            SauverParametres(*magasin, Parametres());
-            SauverPreferencesFenetres(*magasin);
-            SauverPreferences(*magasin, PreferencesAffichage{ApercuFidele()});
+            SauverParametres(*magasin, Parametres(),
+                             [this](MagasinCles& cle) { preferences_.Ecrire(cle); });
         } catch (const ErreurMagasin& erreur) {
             // Nothing is lost: the window stays open and the user can close
             // again. Where saving cannot work in this run at all, the user

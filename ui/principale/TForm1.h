@@ -17,7 +17,6 @@
 
 #include "config/Bip.h"
 #include "config/ChampsParametres.h"
-#include "config/ConfigurationCourante.h"
 #include "config/ParametresOsd.h"
 #include "langue/Langue.h"
 #include "preview/Apercu.h"
@@ -40,19 +39,24 @@ namespace kalvix {
 
 class ActionsPrincipales;
 class CarteApercu;
+class CommandesFichier;
+class DialoguesFichierQt;
 class DocumentConfiguration;
 class EditMessageQt;
 class MagasinCles;
 class PanneauCentral;
+class PreferencesProgramme;
 class SurfaceApercu;
 class TForm2;
 
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    // The window on `document`; without one, on a document of its own.
+    // The window on `document` and the program's `preferences`; without
+    // them, on its own.
     explicit TForm1(QWidget* parent = nullptr);
-    explicit TForm1(DocumentConfiguration& document, QWidget* parent = nullptr);
+    TForm1(DocumentConfiguration& document, PreferencesProgramme& preferences,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     DocumentConfiguration& Document() const { return document_; }
@@ -88,23 +92,24 @@ class TForm1 : public QWidget {
     // in the settings store; a note says when it takes effect. A store that
     // cannot be written is reported and the choice stays as it was.
     void ChoisirLangue(std::optional<Langue> langue);
-    std::optional<Langue> LangueChoisie() const { return langueChoisie_; }
+    std::optional<Langue> LangueChoisie() const;
 
-    // Configuration files (*.kalvix): the commands ask for a file, then
-    // open or save it. Opening puts the file's configuration in the document
-    // (the window stays where it is); a file that cannot be opened or saved
-    // is reported and changes nothing. True when done.
+    // Configuration files (*.kalvix), through the file controller
+    // (CommandesFichier): each asks before changes not saved would go, and
+    // reports what fails. True when done.
     void CommandeOuvrirConfiguration();
     void CommandeEnregistrerConfiguration();  // "sous...": always asks a name
     // Saves into the current file; without one, asks a name.
     void CommandeEnregistrerConfigurationCourante();
+    // Opens `fichier` whatever the changes; DemanderPuisOuvrir asks first
+    // when changes would go, as the commands do.
     bool OuvrirConfiguration(const std::filesystem::path& fichier);
-    bool EnregistrerConfiguration(const std::filesystem::path& fichier);
-    // Opens `fichier` as the commands do: unsaved changes are offered to be
-    // saved first (the user may cancel). True when the file was opened.
     bool DemanderPuisOuvrir(const std::filesystem::path& fichier);
-    const ConfigurationCourante& Courante() const { return courante_; }
-    bool ConfigurationModifiee() const;
+    bool EnregistrerConfiguration(const std::filesystem::path& fichier);
+    // At start-up: the recovery copy of a close by signal, the file current
+    // at the last close, then `fichier` given to the program (may be empty).
+    void Demarrer(const std::filesystem::path& fichier);
+    CommandesFichier& Fichiers() const { return *commandesFichier_; }
 
     // Opens the help; replaceable so that tests can watch it.
     std::function<void(QWidget*)> ouvrirAide;
@@ -141,6 +146,9 @@ class TForm1 : public QWidget {
     void dropEvent(QDropEvent* evenement) override;
 
   private:
+    TForm1(std::unique_ptr<DocumentConfiguration> documentPropre,
+           std::unique_ptr<PreferencesProgramme> preferencesPropres,
+           DocumentConfiguration* document, PreferencesProgramme* preferences, QWidget* parent);
     void CreerControles();
     void RelierControles();
     void CreerBarreEtat();
@@ -153,22 +161,13 @@ class TForm1 : public QWidget {
     // The document changed: the controls show it, the preview redraws.
     void SuivreDocument(Champs champs);
     void MontrerDocument(Champs champs);
-    // The recent files and the console's choice, from and to the store.
-    void ChargerPreferencesFenetres();
-    void SauverPreferencesFenetres(MagasinCles& magasin) const;
     // The window's own title, then the current file's name and the mark.
     void MettreAJourTitre();
-    // Whether the window's changes may go: asks when there are any, saves
-    // them when the user says so; false when the user cancelled or the save
-    // failed. `aOuvrir` is the file about to replace them.
-    bool ConfirmerAbandon(const std::filesystem::path& aOuvrir);
     void RemplirMenuRecentes(QMenu* menu);
-    // The save dialog, then the save; true when saved.
-    bool DemanderNomEtEnregistrer();
     // The whole frame on the screen when the display is scaled.
     void GarderCadreDansEcran(ParametresOsd& parametres) const;
     // The *.kalvix file a drag brings at `position`, or nothing.
-    std::filesystem::path ConfigurationDeposee(const QMimeData* donnees, QPoint position) const;
+    std::filesystem::path FichierDepose(const QMimeData* donnees, QPoint position) const;
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
     void PreparerGlisser();
@@ -186,7 +185,11 @@ class TForm1 : public QWidget {
     void Proteger(void (TForm1::*commande)());
 
     std::unique_ptr<DocumentConfiguration> documentPropre_;
+    std::unique_ptr<PreferencesProgramme> preferencesPropres_;
     DocumentConfiguration& document_;
+    PreferencesProgramme& preferences_;
+    std::unique_ptr<DialoguesFichierQt> dialogues_;
+    CommandesFichier* commandesFichier_ = nullptr;
     QWidget* client_ = nullptr;  // the specified layout, under the menu bar
     QMenuBar* barreMenus_ = nullptr;
     std::unique_ptr<ActionsPrincipales> actions_;
@@ -235,14 +238,8 @@ class TForm1 : public QWidget {
     std::unique_ptr<TForm2> schema_;
     QPointer<FenetreEmulation> ecranEmule_;
     QString titre_;  // the window's own title, without a file
-    ConfigurationCourante courante_;
     CarteApercu* carteApercu_ = nullptr;
-    // Where the configuration dialogs open next, as bytes; empty: the working
-    // folder.
-    std::filesystem::path dossierConfigurations_;
     QPointer<FenetrePolice> fenetrePolice_;
-    // The language chosen in the menu, as the store holds it.
-    std::optional<Langue> langueChoisie_;
 };
 
 }  // namespace kalvix

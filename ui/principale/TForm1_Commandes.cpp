@@ -127,7 +127,7 @@ void TForm1::CreerMenus() {
 
 void TForm1::AjouterMenuLangue(QMenu* menu) {
     menu->addMenu(new MenuLangue(
-        langueChoisie_, [this](std::optional<Langue> langue) { ChoisirLangue(langue); }, menu));
+        LangueChoisie(), [this](std::optional<Langue> langue) { ChoisirLangue(langue); }, menu));
 }
 
 QMenu* TForm1::CreerMenuFenetre() {

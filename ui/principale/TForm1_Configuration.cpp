@@ -1,75 +1,68 @@
-// Configuration files (*.kalvix) in the main window: the commands of its menu
-// with their shortcuts and the recent files, opening a file dropped onto the
-// window, applying an opened file as the start-up applies the stored
-// settings, and the current file: its name in the title, changes not yet
-// saved in it offered to be saved before another file replaces them.
+// Configuration files (*.kalvix) in the main window: its commands handed to
+// the file controller, the recent files' menu, a file dropped onto the
+// window, and the current file's name and mark in the title.
 
 #include <QAction>
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
-#include <QScreen>
-#include <QTimer>
-#include <QUrl>
-#include <exception>
 
-#include "config/FichierConfiguration.h"
-#include "preview/FiltreMessage.h"
-#include "ui/commun/DossierTravailQt.h"
-#include "ui/commun/MagasinUtilisateur.h"
-#include "ui/commun/Windows1252.h"
+#include "ui/commun/PreferencesProgramme.h"
 #include "ui/document/DocumentConfiguration.h"
+#include "ui/principale/CommandesFichier.h"
 #include "ui/principale/EditMessageQt.h"
-#include "ui/principale/QuestionModifications.h"
 #include "ui/principale/TForm1.h"
 
 namespace kalvix {
 
 namespace {
 
-QString FiltreConfigurations() {
-    return QCoreApplication::translate("kalvix::TForm1", "Configurations Kalvix (*.kalvix)");
-}
-
-std::filesystem::path CheminFichier(const QString& nom) {
-    return std::filesystem::path(QFile::encodeName(nom).toStdString());
-}
-
 QString NomAffiche(const std::filesystem::path& fichier) {
     return QFile::decodeName(QByteArray::fromStdString(fichier.string()));
 }
 
-std::filesystem::path Absolu(const std::filesystem::path& fichier) {
-    std::error_code erreur;
-    std::filesystem::path absolu = std::filesystem::absolute(fichier, erreur);
-    return erreur ? fichier : absolu.lexically_normal();
+}  // namespace
+
+void TForm1::CommandeOuvrirConfiguration() { commandesFichier_->Ouvrir(); }
+
+void TForm1::CommandeEnregistrerConfiguration() { commandesFichier_->EnregistrerSous(); }
+
+void TForm1::CommandeEnregistrerConfigurationCourante() { commandesFichier_->Enregistrer(); }
+
+bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {
+    return commandesFichier_->OuvrirSansDemander(fichier);
 }
 
-}  // namespace
+bool TForm1::DemanderPuisOuvrir(const std::filesystem::path& fichier) {
+    return commandesFichier_->OuvrirFichier(fichier);
+}
+
+bool TForm1::EnregistrerConfiguration(const std::filesystem::path& fichier) {
+    return commandesFichier_->EnregistrerDans(fichier);
+}
+
+void TForm1::Demarrer(const std::filesystem::path& fichier) {
+    commandesFichier_->Demarrer(fichier);
+}
 
 void TForm1::MettreAJourTitre() {
     QString titre = titre_;
     if (!document_.Fichier().empty()) {
         titre += QStringLiteral(" \u2014 ") + NomAffiche(document_.Fichier().filename());
-        if (ConfigurationModifiee()) titre += QStringLiteral(" *");
+        if (document_.Modifiee()) titre += QStringLiteral(" *");
     }
     if (titre != windowTitle()) setWindowTitle(titre);
 }
 
 void TForm1::RemplirMenuRecentes(QMenu* recentes) {
     int numero = 0;
-    for (const std::filesystem::path& fichier : courante_.Recentes()) {
+    for (const std::filesystem::path& fichier : preferences_.Recentes()) {
         ++numero;
         QAction* action = recentes->addAction(
             QStringLiteral("&%1  %2").arg(numero).arg(
                 NomAffiche(fichier).replace(QLatin1Char('&'), QStringLiteral("&&"))),
-            this, [this, fichier] { DemanderPuisOuvrir(fichier); });
+            this, [this, fichier] { commandesFichier_->OuvrirFichier(fichier); });
         // A file gone since (moved, deleted, on a drive not there) is greyed.
         std::error_code erreur;
         action->setEnabled(std::filesystem::is_regular_file(fichier, erreur));
@@ -77,116 +70,17 @@ void TForm1::RemplirMenuRecentes(QMenu* recentes) {
     recentes->setEnabled(numero > 0);
 }
 
-void TForm1::CommandeOuvrirConfiguration() {
-    const DossierPourDialogue dossier(dossierConfigurations_);
-    QFileDialog dialogue(this, tr("Ouvrir une configuration"), dossier.Nom(),
-                         FiltreConfigurations());
-    dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
-    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
-    const std::filesystem::path fichier = dossier.Fichier(dialogue.selectedFiles().constFirst());
-    dossierConfigurations_ = fichier.parent_path();
-    DemanderPuisOuvrir(fichier);
-}
-
-void TForm1::CommandeEnregistrerConfiguration() { DemanderNomEtEnregistrer(); }
-
-void TForm1::CommandeEnregistrerConfigurationCourante() {
-    if (document_.Fichier().empty()) {
-        DemanderNomEtEnregistrer();
-        return;
-    }
-    EnregistrerConfiguration(document_.Fichier());
-}
-
-bool TForm1::DemanderNomEtEnregistrer() {
-    const DossierPourDialogue dossier(dossierConfigurations_);
-    QFileDialog dialogue(this, tr("Enregistrer la configuration sous"), dossier.Nom(),
-                         FiltreConfigurations());
-    dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setFileMode(QFileDialog::AnyFile);
-    dialogue.setDefaultSuffix(QStringLiteral("kalvix"));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
-    const std::filesystem::path fichier = dossier.Fichier(dialogue.selectedFiles().constFirst());
-    dossierConfigurations_ = fichier.parent_path();
-    return EnregistrerConfiguration(fichier);
-}
-
-bool TForm1::ConfirmerAbandon(const std::filesystem::path& aOuvrir) {
-    if (!ConfigurationModifiee()) return true;
-    const QString courant =
-        document_.Fichier().empty() ? QString() : NomAffiche(document_.Fichier().filename());
-    switch (DemanderModifications(this, courant, NomAffiche(aOuvrir.filename()))) {
-        case ChoixModifications::Abandonner:
-            return true;
-        case ChoixModifications::Annuler:
-            return false;
-        case ChoixModifications::Enregistrer:
-            break;
-    }
-    if (document_.Fichier().empty()) return DemanderNomEtEnregistrer();
-    return EnregistrerConfiguration(document_.Fichier());
-}
-
-bool TForm1::DemanderPuisOuvrir(const std::filesystem::path& fichier) {
-    if (!ConfirmerAbandon(fichier)) return false;
-    return OuvrirConfiguration(fichier);
-}
-
-bool TForm1::OuvrirConfiguration(const std::filesystem::path& fichier) {
-    // What the file does not hold takes its first-run value; a configuration
-    // does not move the window.
-    ParametresOsd parametres;
-    parametres.xOrigine = pos().x();
-    parametres.yOrigine = pos().y();
-    const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
-    try {
-        parametres = LireConfiguration(fichier, parametres, ecran.width(), ecran.height());
-    } catch (const std::exception& erreur) {
-        AfficherErreur(tr("Configuration non ouverte ; rien n'a changé.\n\n%1")
-                           .arg(DepuisWindows1252(erreur.what())));
-        return false;
-    }
-    // As at start-up: each text filtered like typing, the preview drawn as
-    // if the list was picked; a fresh history.
-    parametres = AvecMessagesFiltres(std::move(parametres));
-    document_.Remplacer(parametres, Absolu(fichier));
-    courante_.Ouverte(Absolu(fichier), parametres);
-    return true;
-}
-
-bool TForm1::EnregistrerConfiguration(const std::filesystem::path& fichier) {
-    try {
-        ::kalvix::EnregistrerConfiguration(*EcrivainUtilisateur(), fichier, Parametres());
-    } catch (const std::exception& erreur) {
-        AfficherErreur(
-            tr("Configuration non enregistrée.\n\n%1").arg(DepuisWindows1252(erreur.what())));
-        return false;
-    }
-    document_.Enregistree(Absolu(fichier));
-    courante_.Ouverte(Absolu(fichier), Parametres());
-    return true;
-}
-
-std::filesystem::path TForm1::ConfigurationDeposee(const QMimeData* donnees,
-                                                   QPoint position) const {
+std::filesystem::path TForm1::FichierDepose(const QMimeData* donnees, QPoint position) const {
     // The message boxes refuse drops, whatever is dragged.
     for (QWidget* sous = childAt(position); sous != nullptr && sous != this;
          sous = sous->parentWidget()) {
         if (qobject_cast<EditMessageQt*>(sous) != nullptr) return {};
     }
-    if (donnees == nullptr || !donnees->hasUrls() || donnees->urls().size() != 1) return {};
-    const QUrl adresse = donnees->urls().constFirst();
-    if (!adresse.isLocalFile()) return {};
-    const QString nom = adresse.toLocalFile();
-    if (!nom.endsWith(QStringLiteral(".kalvix"), Qt::CaseInsensitive)) return {};
-    return CheminFichier(nom);
+    return ConfigurationDeposee(donnees);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
-    if (ConfigurationDeposee(evenement->mimeData(), evenement->position().toPoint()).empty()) {
+    if (FichierDepose(evenement->mimeData(), evenement->position().toPoint()).empty()) {
         evenement->ignore();
         return;
     }
@@ -194,7 +88,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* evenement) {
-    if (ConfigurationDeposee(evenement->mimeData(), evenement->position().toPoint()).empty()) {
+    if (FichierDepose(evenement->mimeData(), evenement->position().toPoint()).empty()) {
         evenement->ignore();
         return;
     }
@@ -203,15 +97,13 @@ void TForm1::dragMoveEvent(QDragMoveEvent* evenement) {
 
 void TForm1::dropEvent(QDropEvent* evenement) {
     const std::filesystem::path fichier =
-        ConfigurationDeposee(evenement->mimeData(), evenement->position().toPoint());
+        FichierDepose(evenement->mimeData(), evenement->position().toPoint());
     if (fichier.empty()) {
         evenement->ignore();
         return;
     }
     evenement->acceptProposedAction();
-    // Once the drop is over: the drag's source is not kept waiting while an
-    // error box is open.
-    QTimer::singleShot(0, this, [this, fichier] { DemanderPuisOuvrir(fichier); });
+    commandesFichier_->OuvrirDepose(fichier);
 }
 
 }  // namespace kalvix

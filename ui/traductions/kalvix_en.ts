@@ -778,10 +778,6 @@ Do you want to quit the program and purge the registry?</translation>
         <translation>P&amp;urge the registry and quit</translation>
     </message>
     <message>
-        <source>Configurations Kalvix (*.kalvix)</source>
-        <translation>Kalvix configurations (*.kalvix)</translation>
-    </message>
-    <message>
         <source>Ouvrir une configuration...</source>
         <translation>Open a configuration...</translation>
     </message>
@@ -796,30 +792,6 @@ Do you want to quit the program and purge the registry?</translation>
     <message>
         <source>Configurations récentes</source>
         <translation>Recent configurations</translation>
-    </message>
-    <message>
-        <source>Ouvrir une configuration</source>
-        <translation>Open a configuration</translation>
-    </message>
-    <message>
-        <source>Enregistrer la configuration sous</source>
-        <translation>Save the configuration as</translation>
-    </message>
-    <message>
-        <source>Configuration non ouverte ; rien n&apos;a changé.
-
-%1</source>
-        <translation>Configuration not opened; nothing has changed.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Configuration non enregistrée.
-
-%1</source>
-        <translation>Configuration not saved.
-
-%1</translation>
     </message>
     <message>
         <source>La langue changera au prochain démarrage.</source>
