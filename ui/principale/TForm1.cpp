@@ -39,6 +39,7 @@
 #include "ui/principale/FabriqueControles.h"
 #include "ui/principale/MenusPrincipaux.h"
 #include "ui/principale/PanneauCentral.h"
+#include "ui/principale/QuestionsFenetre.h"
 #include "ui/principale/SurfaceApercu.h"
 #include "ui/schema/TForm2.h"
 
@@ -355,25 +356,6 @@ void TForm1::AfficherErreur(const QString& texte) {
     AfficherBoiteErreur(this, TitreApplication(), texte);
 }
 
-bool TForm1::ProposerQuitterSansEnregistrer(std::string_view erreur) {
-    const QString texte =
-        tr("%1\n\nLe dossier des paramètres est inutilisable : ils ne pourront pas être "
-           "enregistrés tant qu'il le restera. Vous pouvez rester dans le programme (et "
-           "réparer le dossier avant de fermer à nouveau) ou quitter sans enregistrer les "
-           "paramètres.")
-            .arg(DepuisWindows1252(erreur));
-    QMessageBox boite(QMessageBox::Critical, TitreApplication(), texte, QMessageBox::NoButton,
-                      this);
-    QPushButton* rester = boite.addButton(tr("&Rester"), QMessageBox::RejectRole);
-    QPushButton* quitter =
-        boite.addButton(tr("&Quitter sans enregistrer"), QMessageBox::DestructiveRole);
-    boite.setDefaultButton(rester);
-    boite.setEscapeButton(rester);
-    PreparerBoiteErreur(boite);
-    boite.exec();
-    return boite.clickedButton() == quitter;
-}
-
 void TForm1::Proteger(void (TForm1::*commande)()) {
     try {
         (this->*commande)();
@@ -402,7 +384,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
             // may also leave without saving.
             bool quitter = false;
             if (erreur.EmplacementInutilisable())
-                quitter = ProposerQuitterSansEnregistrer(erreur.what());
+                quitter = ProposerQuitterSansEnregistrer(this, DepuisWindows1252(erreur.what()));
             else
                 AfficherErreur(DepuisWindows1252(erreur.what()));
             if (!quitter) {

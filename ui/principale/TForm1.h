@@ -177,9 +177,6 @@ class TForm1 : public QWidget {
     void PreparerCarteApercu();
     void MontrerProblemes();
     bool DessinerApercuFidele();
-    // The error box of a save that cannot work in this run, with a second
-    // button to leave without saving; true when the user chose to leave.
-    bool ProposerQuitterSansEnregistrer(std::string_view erreur);
     // Runs a command; an error escaping it is shown in the default error box
     // and the program goes on with the next event.
     void Proteger(void (TForm1::*commande)());

@@ -16,6 +16,7 @@
 #include "ui/emulation/PlaceEcranEmule.h"
 #include "ui/principale/MenuLangue.h"
 #include "ui/principale/MenusPrincipaux.h"
+#include "ui/principale/QuestionsFenetre.h"
 #include "ui/principale/TForm1.h"
 #include "ui/schema/TForm2.h"
 
@@ -50,15 +51,7 @@ void TForm1::BoutonAideClick() {
 }
 
 void TForm1::BoutonInitParamsClick() {
-    QMessageBox boite(QMessageBox::Question, tr(" Initialisation des paramètres : "),
-                      tr("Voici les valeurs par défaut des paramètres :\n\n"
-                         "- Position verticale = 12\n"
-                         "- Position horizontale = 10\n"
-                         "- Hauteur des lettres = taille 2\n"
-                         "- Vitesse de défilement = 2 car/s\n\n"
-                         "Souhaitez-vous appliquer ces valeurs ?"),
-                      QMessageBox::Yes | QMessageBox::No, this);
-    if (boite.exec() != QMessageBox::Yes) return;
+    if (!DemanderValeursParDefaut(this)) return;
     // Values already there: no step, but the preview is drawn as after any reset.
     if (document_.Parametres().posVert == kPosVertDefaut &&
         document_.Parametres().posHor == kPosHorDefaut &&
@@ -71,17 +64,7 @@ void TForm1::BoutonInitParamsClick() {
 }
 
 void TForm1::CommandePurger() {
-    QMessageBox boite(
-        QMessageBox::Warning, tr(" Purger le registre et quitter..."),
-        tr("Clef  [HKEY_CURRENT_USER\\Software\\Tevrane\\Kalvix]\n\n"
-           "Le programme sauvegarde ses paramètres dans la base de registre de Windows ; si vous "
-           "décidez de ne plus l'utiliser, cette option vous permet de le quitter en retirant "
-           "toutes les informations qui ont été placées dans la base. En cas d'utilisation "
-           "ultérieure, le programme utilisera simplement ses paramètres par défaut, comme lors "
-           "du premier lancement.\n\n"
-           "Voulez-vous quitter le programme en purgeant la base de registre ?"),
-        QMessageBox::Ok | QMessageBox::Cancel, this);
-    if (boite.exec() != QMessageBox::Ok) return;
+    if (!DemanderPurge(this)) return;
     sauvegarderParametres_ = false;
     close();
 }
@@ -136,15 +119,7 @@ QMenu* TForm1::CreerMenuFenetre() {
         [this](QMenu* menu) { AjouterMenuLangue(menu); });
 }
 
-void TForm1::CommandeAPropos() {
-    QMessageBox::about(
-        this, tr("À propos de Kalvix"),
-        tr("<p><b>Kalvix %1</b></p><p>%2</p><p>Configure l'incrustateur de texte vidéo (PIC16F84, "
-           "LM1881, 74HC00, vidéo composite PAL) et écrit son programme.</p>"
-           "<p>Logiciel libre sous licence GNU GPL version 3 ou ultérieure "
-           "(GPL-3.0-or-later), sans aucune garantie.</p>")
-            .arg(QStringLiteral(KALVIX_VERSION), TitreApplication()));
-}
+void TForm1::CommandeAPropos() { MontrerAPropos(this); }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* evenement) {
     QMenu* menu = CreerMenuFenetre();
