@@ -511,7 +511,9 @@ TEST_F(CommandesFichierTest, LeDemarrageOuvreLeFichierDonneOuLeFichierCourant) {
             << s.dialogues.appels.join("; ").toStdString();
         EXPECT_EQ(s.document.Fichier(), c.ouvert);
         EXPECT_EQ(s.document.Modifiee(), c.modifiee);
-        if (c.modifiee) EXPECT_EQ(s.document.Parametres(), AvecHauteur(5));
+        if (c.modifiee) {
+            EXPECT_EQ(s.document.Parametres(), AvecHauteur(5));
+        }
     }
 
     // A copy taken, then a file given: the changes are not lost silently.
