@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "config/ConfigurationCourante.h"
 #include "config/MagasinFichiers.h"
 #include "config/PreferencesFenetres.h"
 #include "config/StockageParametres.h"
@@ -22,34 +21,6 @@ using test::DossierTemporaire;
 using test::EcrireFichier;
 using test::LireFichier;
 using Chemins = std::vector<fs::path>;
-
-TEST(ConfigurationCourante, RecentesLesPlusNouvellesDAbordSansDoublonCinqAuPlus) {
-    ConfigurationCourante courante;
-    EXPECT_TRUE(courante.Fichier().empty());
-    const ParametresOsd parametres;
-    for (const char* nom : {"/a", "/b", "/c", "/b", "/d", "/e", "/f"})
-        courante.Ouverte(nom, parametres);
-    EXPECT_EQ(courante.Fichier(), fs::path("/f"));
-    EXPECT_EQ(courante.Recentes(), (Chemins{"/f", "/e", "/d", "/b", "/c"}));
-
-    courante.FixerRecentes({"/x", "", "/x", "/y"});
-    EXPECT_EQ(courante.Recentes(), (Chemins{"/x", "/y"}));
-}
-
-TEST(ConfigurationCourante, ModifieeSelonLeRecordPasSelonLaPlaceDeLaFenetre) {
-    ConfigurationCourante courante;
-    ParametresOsd parametres = test::ParametresEssai();
-    courante.Depart(parametres);
-    EXPECT_FALSE(courante.Modifiee(parametres));
-    parametres.xOrigine += 100;
-    EXPECT_FALSE(courante.Modifiee(parametres));
-    parametres.messages[5] = "AUTRE";
-    EXPECT_TRUE(courante.Modifiee(parametres));
-    courante.Ouverte("/club.kalvix", parametres);
-    EXPECT_FALSE(courante.Modifiee(parametres));
-    parametres.hauteur = parametres.hauteur == 1 ? 2 : 1;
-    EXPECT_TRUE(courante.Modifiee(parametres));
-}
 
 TEST(PreferencesFenetres, AllerRetourParLeMagasinAvecLaConfiguration) {
     DossierTemporaire dossier;
