@@ -11,8 +11,7 @@
 #    stored value is the dragged one (so the drag itself moved the slider);
 #  - closing with unsaved changes to the configuration file given on the
 #    command line asks first: Annuler keeps the program running, "Ne pas
-#    enregistrer" ends it and leaves the file as it was. Skipped alone when
-#    KALVIX_SANS_QUESTION_QUITTER=1.
+#    enregistrer" ends it and leaves the file as it was.
 # Exits 77 (skipped) when Xvfb, openbox or the X tools are missing.
 #   menus_annuler.sh <kalvix program>
 set -euo pipefail
@@ -297,9 +296,5 @@ FIN
     echo "question : « Ne pas enregistrer » (Alt+N) ferme sans toucher à club.kalvix"
 }
 
-if [ "${KALVIX_SANS_QUESTION_QUITTER:-}" = 1 ]; then
-    echo "question à la fermeture : sautée (KALVIX_SANS_QUESTION_QUITTER=1)"
-else
-    question_en_quittant
-fi
+question_en_quittant
 echo "menus, annulation d'un glisser et fermeture : conformes avec de vrais événements X"
