@@ -21,6 +21,7 @@
 #include "ui/commun/DossierTravailQt.h"
 #include "ui/commun/MagasinUtilisateur.h"
 #include "ui/commun/PreferencesProgramme.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/commun/TraductionsQt.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/document/DocumentConfiguration.h"

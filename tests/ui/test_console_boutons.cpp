@@ -17,6 +17,7 @@
 #include "generator/Assembleur.h"
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
+#include "ui/commun/PreferencesProgramme.h"
 #include "ui/console/ConsoleAssemblage.h"
 #include "ui/console/InterpreteurAssemblage.h"
 #include "ui/principale/TForm1.h"
@@ -32,15 +33,7 @@ class BoiteMuette : public BoiteMessage {
     int boites = 0;
 };
 
-// Restores the program-wide choice whatever the test does.
-struct ChoixConsole {
-    ChoixConsole() : avant(ConsoleAssemblage::FermerApresSucces()) {}
-    ~ChoixConsole() { ConsoleAssemblage::FixerFermerApresSucces(avant); }
-    bool avant;
-};
-
 TEST(ConsoleAssemblage, ScriptWindowsCopierEtEchapOuFermer) {
-    const ChoixConsole choix;
     QWidget proprietaire;
     test::DossierTemporaire dossier;
     test::EcrireFichier(dossier / "Kalvix.ASM", "source\n");
@@ -78,7 +71,6 @@ TEST(ConsoleAssemblage, ScriptWindowsCopierEtEchapOuFermer) {
 // Unticked, the console stays open after a success, with its warnings and a
 // last line; the choice outlives the window through the settings store.
 TEST(ConsoleAssemblage, FermerApresUnSuccesDecocheeResteOuverteEtRetenue) {
-    const ChoixConsole choix;
     test::MagasinTemporaire magasin;
     test::DossierTemporaire dossier;
     test::EcrireFichier(dossier / "Kalvix.ASM", "source\n");
@@ -87,9 +79,9 @@ TEST(ConsoleAssemblage, FermerApresUnSuccesDecocheeResteOuverteEtRetenue) {
                         "cp Kalvix.ASM Kalvix.HEX\n");
     {
         TForm1 fenetre;
-        EXPECT_TRUE(ConsoleAssemblage::FermerApresSucces());  // ticked at first
+        EXPECT_TRUE(fenetre.Preferences().FermerConsoleApresSucces());  // ticked at first
         BoiteMuette boite;
-        InterpreteurAssemblage interpreteur(&fenetre, false);
+        InterpreteurAssemblage interpreteur(&fenetre, false, &fenetre.Preferences());
         AssemblerSource(boite, interpreteur, dossier.Chemin());
         ConsoleAssemblage* console = InterpreteurAssemblage::Console(&fenetre);
         ASSERT_NE(console, nullptr);
@@ -99,7 +91,7 @@ TEST(ConsoleAssemblage, FermerApresUnSuccesDecocheeResteOuverteEtRetenue) {
         EXPECT_EQ(caseFermer->text(), QStringLiteral("Fermer après un &succès"));
         EXPECT_TRUE(caseFermer->isChecked());
         caseFermer->click();
-        EXPECT_FALSE(ConsoleAssemblage::FermerApresSucces());
+        EXPECT_FALSE(fenetre.Preferences().FermerConsoleApresSucces());
 
         EXPECT_EQ(AssemblerSource(boite, interpreteur, dossier.Chemin()),
                   ResultatGeneration::HexDisponible);
@@ -118,9 +110,8 @@ TEST(ConsoleAssemblage, FermerApresUnSuccesDecocheeResteOuverteEtRetenue) {
         MagasinFichiers stocke(magasin.Racine());
         EXPECT_FALSE(ChargerPreferences(stocke).fermerConsoleApresSucces);
     }
-    ConsoleAssemblage::FixerFermerApresSucces(true);
     TForm1 suivante;
-    EXPECT_FALSE(ConsoleAssemblage::FermerApresSucces());
+    EXPECT_FALSE(suivante.Preferences().FermerConsoleApresSucces());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/ui/AideTestsUi.h"
 #include "tests/ui/AnglaisTestsUi.h"
 #include "ui/aide/VisionneuseAide.h"
+#include "ui/commun/PreferencesProgramme.h"
 #include "ui/console/ConsoleAssemblage.h"
 #include "ui/console/InterpreteurAssemblage.h"
 #include "ui/document/DocumentConfiguration.h"
@@ -103,24 +104,26 @@ TEST_F(EnAnglais, EcranEmule) {
 
 // One run of asm.bat in the console window of `proprietaire`.
 ConsoleAssemblage* Executer(QWidget& proprietaire, const std::filesystem::path& dossier,
-                            const std::string& script) {
+                            const std::string& script,
+                            PreferencesProgramme* preferences = nullptr) {
     test::EcrireFichier(dossier / "Kalvix.ASM", "source\n");
     test::EcrireFichier(dossier / "asm.bat", script);
-    InterpreteurAssemblage interpreteur(&proprietaire, false);
+    InterpreteurAssemblage interpreteur(&proprietaire, false, preferences);
     interpreteur.ExecuterEtAttendre(dossier, "asm.bat");
     return InterpreteurAssemblage::Console(&proprietaire);
 }
 
 TEST_F(EnAnglais, ConsoleApresUnSuccesEtApresUnEchec) {
-    const bool fermerAvant = ConsoleAssemblage::FermerApresSucces();
-    ConsoleAssemblage::FixerFermerApresSucces(false);
+    PreferencesProgramme preferences;
+    preferences.FixerFermerConsoleApresSucces(false);
     test::DossierTemporaire dossier;
     QWidget proprietaire;
 
     ConsoleAssemblage* console =
         Executer(proprietaire, dossier.Chemin(),
                  "echo 'Warning[205] Kalvix.ASM 12 : Found directive in column 1.'\n"
-                 "cp Kalvix.ASM Kalvix.HEX\n");
+                 "cp Kalvix.ASM Kalvix.HEX\n",
+                 &preferences);
     ASSERT_NE(console, nullptr);
     ASSERT_TRUE(console->isVisible());
     EXPECT_EQ(console->windowTitle(), QStringLiteral(" Assembling Kalvix.ASM: asm.bat"));
@@ -148,7 +151,6 @@ TEST_F(EnAnglais, ConsoleApresUnSuccesEtApresUnEchec) {
         << console->Texte().toStdString();
     Capturer(*console, "console_echec_en.png");
     console->close();
-    ConsoleAssemblage::FixerFermerApresSucces(fermerAvant);
 }
 
 // The note over a long output groups its numbers the English way.

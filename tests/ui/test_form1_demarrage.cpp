@@ -19,6 +19,7 @@
 #include "config/StockageParametres.h"
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/principale/TForm1.h"
 
 namespace kalvix {

@@ -27,6 +27,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/TableConfigurations.h"
 #include "tests/ui/AideTestsUi.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/TForm1.h"
 

@@ -21,6 +21,7 @@
 #include "langue/Langue.h"
 #include "tests/ui/AideTestsUi.h"
 #include "tests/ui/AnglaisTestsUi.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/commun/TraductionsQt.h"
 #include "ui/principale/NoteCaracteres.h"
 #include "ui/principale/PanneauCentral.h"

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 namespace kalvix {
@@ -75,6 +76,21 @@ void GarderCadreQuandEncadree(QWidget* fenetre) {
         return QPoint(qMax(zone.x(), qMin(place.x(), zone.right() + 1 - taille.width())),
                       qMax(zone.y(), qMin(place.y(), zone.bottom() + 1 - taille.height())));
     });
+}
+
+QPoint OrigineDansEcranMisALEchelle(const QWidget* fenetre, QPoint origine) {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (ecran->devicePixelRatio() <= 1.0) return origine;
+    const QSize taille = ecran->geometry().size();
+    const QSize cadre = fenetre->frameGeometry().size();
+    return {std::max(0, std::min(origine.x(), taille.width() - cadre.width())),
+            std::max(0, std::min(origine.y(), taille.height() - cadre.height()))};
+}
+
+void MontrerAuPremierPlan(QWidget* fenetre) {
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
 }
 
 }  // namespace kalvix

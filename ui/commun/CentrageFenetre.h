@@ -6,6 +6,8 @@
 // frame is known, to the place that puts the whole frame where it belongs:
 // centred, or inside the display.
 
+#include <QPoint>
+
 class QWidget;
 
 namespace kalvix {
@@ -21,5 +23,15 @@ void CentrerQuandEncadree(QWidget* fenetre, bool auMoinsZero);
 // or bottom edge of the display is brought back (never past the left or top
 // edge).
 void GarderCadreQuandEncadree(QWidget* fenetre);
+
+// The origin `origine` of `fenetre` (its frame's top-left corner, in the
+// display's logical pixels) brought back until the whole frame fits on a
+// scaled primary display. Saved on a display of normal density and read on
+// a scaled one, an origin that kept the window on the screen may leave most
+// of it off. At normal density, `origine` as it is.
+QPoint OrigineDansEcranMisALEchelle(const QWidget* fenetre, QPoint origine);
+
+// Shows `fenetre`, raised above the others and active.
+void MontrerAuPremierPlan(QWidget* fenetre);
 
 }  // namespace kalvix

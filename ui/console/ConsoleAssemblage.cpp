@@ -19,6 +19,7 @@
 
 #include "langue/Langue.h"
 #include "processus/ScriptWindows.h"
+#include "ui/commun/PreferencesProgramme.h"
 #include "ui/commun/Ressources.h"
 
 namespace kalvix {
@@ -29,12 +30,11 @@ namespace {
 // four times what the last drawing cost: the windows keep most of the time.
 constexpr int kPeriodeDessinMs = 50;
 
-bool fermerApresSucces = true;
-
 }  // namespace
 
-bool ConsoleAssemblage::FermerApresSucces() { return fermerApresSucces; }
-void ConsoleAssemblage::FixerFermerApresSucces(bool fermer) { fermerApresSucces = fermer; }
+bool ConsoleAssemblage::FermerApresSucces() const {
+    return preferences_ ? preferences_->FermerConsoleApresSucces() : fermerApresSucces_;
+}
 
 QString ConsoleAssemblage::TexteScriptWindows() {
     // Lines of the console's 80 columns.
@@ -45,7 +45,8 @@ QString ConsoleAssemblage::TexteScriptWindows() {
         "(section « Assembling: asm.bat »), qui assemble avec gpasm.");
 }
 
-ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Window) {
+ConsoleAssemblage::ConsoleAssemblage(QWidget* parent, PreferencesProgramme* preferences)
+    : QWidget(parent, Qt::Window), preferences_(preferences) {
     setObjectName(QStringLiteral("ConsoleAssemblage"));
     setWindowTitle(Titre());
     setWindowIcon(IconeKalvix());
@@ -83,8 +84,12 @@ ConsoleAssemblage::ConsoleAssemblage(QWidget* parent) : QWidget(parent, Qt::Wind
     CaseFermerApresSucces->setObjectName(QStringLiteral("CaseFermerApresSucces"));
     CaseFermerApresSucces->setChecked(FermerApresSucces());
     CaseFermerApresSucces->setToolTip(tr("Ferme cette fenêtre quand asm.bat a produit Kalvix.HEX"));
-    connect(CaseFermerApresSucces, &QCheckBox::toggled, this,
-            [](bool fermer) { FixerFermerApresSucces(fermer); });
+    connect(CaseFermerApresSucces, &QCheckBox::toggled, this, [this](bool fermer) {
+        if (preferences_)
+            preferences_->FixerFermerConsoleApresSucces(fermer);
+        else
+            fermerApresSucces_ = fermer;
+    });
 
     BoutonCopier = new QPushButton(tr("&Copier"), this);
     BoutonCopier->setObjectName(QStringLiteral("BoutonCopier"));

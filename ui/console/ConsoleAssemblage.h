@@ -27,10 +27,15 @@ class QPushButton;
 
 namespace kalvix {
 
+class PreferencesProgramme;
+
 class ConsoleAssemblage : public QWidget {
     Q_OBJECT
   public:
-    explicit ConsoleAssemblage(QWidget* parent = nullptr);
+    // "Fermer après un succès" is read from and kept in `preferences`; without
+    // them, the window keeps its own choice, ticked at first.
+    explicit ConsoleAssemblage(QWidget* parent = nullptr,
+                               PreferencesProgramme* preferences = nullptr);
 
     static QString Titre();
 
@@ -54,9 +59,8 @@ class ConsoleAssemblage : public QWidget {
     // Puts Texte() on the clipboard.
     void Copier();
 
-    // "Fermer après un succès", one choice for the whole program.
-    static bool FermerApresSucces();
-    static void FixerFermerApresSucces(bool fermer);
+    // "Fermer après un succès".
+    bool FermerApresSucces() const;
     // The last line after the output of a Windows batch file run by /bin/sh.
     static QString TexteScriptWindows();
 
@@ -77,6 +81,8 @@ class ConsoleAssemblage : public QWidget {
     QPushButton* BoutonCopier = nullptr;
     QPushButton* BoutonFermer = nullptr;
     QCheckBox* CaseFermerApresSucces = nullptr;
+    PreferencesProgramme* preferences_;
+    bool fermerApresSucces_ = true;  // without preferences
     QueueSortie queue_;
     QueueSortie::Marque dessine_;
     DecodeurSortie decodeur_;

@@ -44,8 +44,9 @@ void Servir() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
 
 bool TerminalAttache() { return isatty(STDERR_FILENO) == 1; }
 
-InterpreteurAssemblage::InterpreteurAssemblage(QWidget* proprietaire, bool versTerminal)
-    : proprietaire_(proprietaire), versTerminal_(versTerminal) {}
+InterpreteurAssemblage::InterpreteurAssemblage(QWidget* proprietaire, bool versTerminal,
+                                               PreferencesProgramme* preferences)
+    : proprietaire_(proprietaire), versTerminal_(versTerminal), preferences_(preferences) {}
 
 ConsoleAssemblage* InterpreteurAssemblage::Console(QWidget* proprietaire) {
     return proprietaire->findChild<ConsoleAssemblage*>(QString(), Qt::FindDirectChildrenOnly);
@@ -79,7 +80,7 @@ void InterpreteurAssemblage::ExecuterEtAttendre(const std::filesystem::path& dos
     }
 
     ConsoleAssemblage* console = Console(proprietaire_);
-    if (console == nullptr) console = new ConsoleAssemblage(proprietaire_);
+    if (console == nullptr) console = new ConsoleAssemblage(proprietaire_, preferences_);
     console->Commencer();
     const GardeExecution garde(proprietaire_, console, [console] {
         console->AjouterLigne(TexteFermetureRefusee(false));

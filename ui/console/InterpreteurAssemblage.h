@@ -20,6 +20,7 @@ class QWidget;
 namespace kalvix {
 
 class ConsoleAssemblage;
+class PreferencesProgramme;
 
 // Whether the program's error channel is a terminal.
 bool TerminalAttache();
@@ -29,8 +30,10 @@ class InterpreteurAssemblage : public InterpreteurCommandes {
 
   public:
     // The console window is a window of `proprietaire`, made at the first run
-    // that needs it and used again by the next ones.
-    explicit InterpreteurAssemblage(QWidget* proprietaire, bool versTerminal = TerminalAttache());
+    // that needs it and used again by the next ones; it keeps its choice
+    // "Fermer après un succès" in `preferences` when given.
+    explicit InterpreteurAssemblage(QWidget* proprietaire, bool versTerminal = TerminalAttache(),
+                                    PreferencesProgramme* preferences = nullptr);
 
     void ExecuterEtAttendre(const std::filesystem::path& dossier,
                             std::string_view nomScript) override;
@@ -46,6 +49,7 @@ class InterpreteurAssemblage : public InterpreteurCommandes {
   private:
     QWidget* proprietaire_;
     bool versTerminal_;
+    PreferencesProgramme* preferences_;
     ResultatExecution dernier_;
 };
 

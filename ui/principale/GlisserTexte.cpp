@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "ui/document/DocumentConfiguration.h"
 #include "ui/principale/SurfaceApercu.h"
 
 namespace kalvix {
@@ -10,6 +11,20 @@ GlisserTexte::GlisserTexte(SurfaceApercu* surface, Liens liens)
     : QObject(surface), surface_(surface), liens_(std::move(liens)) {
     surface_->setMouseTracking(true);
     surface_->installEventFilter(this);
+}
+
+GlisserTexte* GlisserTexte::SurDocument(SurfaceApercu* surface, DocumentConfiguration& document) {
+    Liens liens;
+    liens.positions = [&document] {
+        return PositionsTexte{document.Parametres().posVert, document.Parametres().posHor};
+    };
+    liens.hauteur = [&document] { return document.Parametres().hauteur; };
+    liens.deplacer = [&document](PositionsTexte positions) {
+        document.FixerPositions(positions.posVert, positions.posHor);
+    };
+    auto* glisser = new GlisserTexte(surface, std::move(liens));
+    glisser->setObjectName(QStringLiteral("GlisserTexte"));
+    return glisser;
 }
 
 void GlisserTexte::MontrerCurseur(const QPoint& pointeur) {

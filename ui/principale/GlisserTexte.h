@@ -12,6 +12,7 @@
 
 namespace kalvix {
 
+class DocumentConfiguration;
 class SurfaceApercu;
 
 class GlisserTexte : public QObject {
@@ -24,6 +25,9 @@ class GlisserTexte : public QObject {
     };
 
     GlisserTexte(SurfaceApercu* surface, Liens liens);
+    // On the positions of `document`: one step of its history for the whole
+    // drag (the press and the release end the steps around it).
+    static GlisserTexte* SurDocument(SurfaceApercu* surface, DocumentConfiguration& document);
 
     bool EnCours() const { return enCours_; }
 

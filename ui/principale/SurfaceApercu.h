@@ -9,17 +9,24 @@
 
 namespace kalvix {
 
+struct MasqueApercu;
+
 class SurfaceApercu : public QWidget {
     Q_OBJECT
   public:
     explicit SurfaceApercu(QWidget* parent = nullptr);
 
-    // The frame being drawn; call Montrer() once it is complete.
-    QImage& Image() { return image_; }
+    // The last frame drawn.
     const QImage& Image() const { return image_; }
-    void Montrer() { update(); }
+    // A new frame: `fond` with `texte` in white in `police`, the top-left
+    // corner of its first cell at `coin`. The mouse takes the text over its
+    // cells (`cellulesVides` blanks' width when there is no text).
+    void DessinerTexte(const QImage& fond, const QFont& police, const QString& texte, QPoint coin,
+                       int cellulesVides);
+    // A new frame: `fond` lit towards white by the board's picture `masque`;
+    // the mouse takes the text where the board draws it.
+    void DessinerMasque(const QImage& fond, const MasqueApercu& masque);
     // Where the text of the last frame lies, for the mouse.
-    void FixerZoneTexte(const QRect& zone) { zoneTexte_ = zone; }
     const QRect& ZoneTexte() const { return zoneTexte_; }
     // The configuration's problems, one per line: an orange mark in the
     // corner and the list as the tooltip. Empty: neither.

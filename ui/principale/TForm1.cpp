@@ -1,24 +1,17 @@
 #include "ui/principale/TForm1.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
+#include <QGuiApplication>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStatusBar>
 #include <QTimer>
-#include <exception>
 
 #include "config/CopieSecours.h"
 #include "config/MagasinFichiers.h"
-#include "config/StockageParametres.h"
 #include "preview/FiltreMessage.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/BoiteErreur.h"
@@ -28,19 +21,19 @@
 #include "ui/commun/PlateformeQt.h"
 #include "ui/commun/PreferencesProgramme.h"
 #include "ui/commun/Ressources.h"
+#include "ui/commun/TitreApplication.h"
 #include "ui/commun/Windows1252.h"
-#include "ui/console/ConsoleAssemblage.h"
 #include "ui/document/ActionsHistorique.h"
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/principale/CommandesFichier.h"
+#include "ui/principale/DepotConfiguration.h"
 #include "ui/principale/DialoguesFichierQt.h"
 #include "ui/principale/EditMessageQt.h"
-#include "ui/principale/FabriqueControles.h"
+#include "ui/principale/FiltreFenetrePrincipale.h"
+#include "ui/principale/GlisserTexte.h"
+#include "ui/principale/MagasinFenetrePrincipale.h"
 #include "ui/principale/MenusPrincipaux.h"
-#include "ui/principale/PanneauCentral.h"
-#include "ui/principale/QuestionsFenetre.h"
-#include "ui/principale/SurfaceApercu.h"
 #include "ui/schema/TForm2.h"
 
 namespace kalvix {
@@ -48,9 +41,6 @@ namespace {
 
 // Call sign of the program's author.
 const QString kIndicatifAuteur = QStringLiteral("N0CLUB");
-
-constexpr int kLargeurClient = 623;
-constexpr int kHauteurClient = 418;
 
 }  // namespace
 
@@ -89,8 +79,8 @@ TForm1::TForm1(std::unique_ptr<DocumentConfiguration> documentPropre,
     // The specified layout keeps its size and places, under the menu bar.
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ZoneClient"));
-    CreerControles();
-    CreerBarreEtat();
+    CreerControles(client_, this);
+    CreerBarreEtat(client_);
     FixerOrdreTabulation();
     CreerMenus();
     const int hauteurMenus = barreMenus_->sizeHint().height();
@@ -98,116 +88,20 @@ TForm1::TForm1(std::unique_ptr<DocumentConfiguration> documentPropre,
     client_->setGeometry(0, hauteurMenus, kLargeurClient, kHauteurClient);
     setFixedSize(kLargeurClient, kHauteurClient + hauteurMenus);
     RelierControles();
-    setAcceptDrops(true);
+    new DepotConfiguration(this, [this](const std::filesystem::path& fichier) {
+        commandesFichier_->OuvrirDepose(fichier);
+    });
     AppliquerClavierFenetre(this);
     FormCreate();
 }
 
 TForm1::~TForm1() {
-    qApp->removeEventFilter(this);
+    delete filtre_;
     // Whatever follows the document goes before the document it may own.
     document_.disconnect(this);
     delete ecranEmule_;
     delete fenetrePolice_;
     delete client_;
-}
-
-void TForm1::CreerControles() {
-    const ParametresOsd premier;  // first-run values
-    const QString bulleVitesse =
-        tr("Vitesse de défilement du message en cps (caractères par seconde)");
-    QFont policeEdit(QStringLiteral("Liberation Mono"));
-    policeEdit.setPixelSize(17);
-
-    ImageMire = new SurfaceApercu(client_);
-    ImageMire->setObjectName(QStringLiteral("ImageMire"));
-    ImageMire->setGeometry(40, 8, 356, 267);
-
-    const QRect placesCourts[] = {{80, 338, 121, 28},  {80, 368, 121, 28},  {288, 338, 121, 28},
-                                  {288, 368, 121, 28}, {496, 338, 121, 28}, {496, 368, 121, 28}};
-    const char* nomsCourts[] = {"EditMessage1", "EditMessage2", "EditMessage3",
-                                "EditMessage4", "EditMessage5", "EditMessage6"};
-    EditMessageQt** courts[] = {&EditMessage1, &EditMessage2, &EditMessage3,
-                                &EditMessage4, &EditMessage5, &EditMessage6};
-    for (std::size_t i = 0; i < kNombreMessagesCourts; ++i) {
-        *courts[i] = CreerEdit(client_, nomsCourts[i], int(kLongueurMaxMessageCourt),
-                               placesCourts[i], policeEdit);
-        (*courts[i])->setText(DepuisWindows1252(premier.messages[i]));
-        boitesMessages_[i + 1] = *courts[i];
-        CreerEtiquette(client_, tr("Message %1 :").arg(i + 1), placesCourts[i].x() - 76,
-                       placesCourts[i].y() + 4, 73, 16);
-    }
-
-    EditMessageDef = CreerEdit(client_, "EditMessageDef", int(kLongueurMaxMessageDefilant),
-                               {80, 308, 537, 28}, policeEdit);
-    EditMessageDef->setText(DepuisWindows1252(premier.messageDefilant));
-    boitesMessages_[0] = EditMessageDef;
-    CreerEtiquette(client_, tr("M. défilant :"), 4, 312, 66, 16);
-
-    TBposHor =
-        CreerCurseur(client_, {"TBposHor", Qt::Horizontal, {32, 280, 369, 25}, kPlagePosHor, 5, 1});
-    TBposVert =
-        CreerCurseur(client_, {"TBposVert", Qt::Vertical, {8, 7, 25, 265}, kPlagePosVert, 10, 5});
-    // 12 at the top end; Up and Page Up move the text up, as the picture does.
-    TBposVert->setInvertedAppearance(true);
-    TBposVert->setInvertedControls(true);
-    TBhauteur = CreerCurseur(
-        client_, {"TBhauteur", Qt::Horizontal, {408, 20, 209, 25}, kPlageHauteur, 2, 1});
-    TBvitesseDef = CreerCurseur(
-        client_, {"TBvitesseDef", Qt::Horizontal, {408, 62, 209, 25}, kPlageVitesseDef, 5, 4});
-    TBposVert->setValue(premier.posVert);
-    TBposHor->setValue(premier.posHor);
-    TBhauteur->setValue(premier.hauteur);
-    TBvitesseDef->setValue(premier.vitesseDef);
-    curseurs_ = {{{TBposVert, kChampPosVert},
-                  {TBposHor, kChampPosHor},
-                  {TBhauteur, kChampHauteur},
-                  {TBvitesseDef, kChampVitesseDef}}};
-
-    CreerEtiquette(client_, tr("Hauteur des lettres :"), 420, 4, 118, 16);
-    CreerEtiquette(client_, tr("Vitesse de défilement (car/s) :"), 420, 46, 178, 16);
-
-    BoutonQuitter = CreerBouton(client_, "BoutonQuitter", tr("&Quitter"), {546, 276, 71, 25});
-    BoutonGenerer = CreerBouton(client_, "BoutonGenerer", tr("&Générer les fichiers ASM et HEX"),
-                                {406, 248, 211, 25});
-
-    ComboBoxAff = CreerListe(client_, "ComboBoxAff", {408, 220, 207, 24});
-    // The eight items, in the order of choixMessage.
-    ComboBoxAff->addItem(tr("   <-  Afficher le texte défilant"));
-    for (std::size_t i = 1; i <= kNombreMessagesCourts; ++i)
-        ComboBoxAff->addItem(tr("   <-  Afficher le message n°%1").arg(i));
-    ComboBoxAff->addItem(tr("   <-  Afficher : 0123456789/"));
-
-    BoutonSchema =
-        CreerBouton(client_, "BoutonSchema", tr("&Schéma électrique"), {406, 276, 139, 25});
-
-    GroupBox1 = new QGroupBox(tr(" Paramètres : "), client_);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(408, 88, 209, 98);
-    CreerEtiquette(GroupBox1, tr("Position Verticale : "), 16, 20, 113, 16);
-    CreerEtiquette(GroupBox1, tr("Position horizontale : "), 16, 38, 125, 16);
-    CreerEtiquette(GroupBox1, tr("Hauteur des lettres : "), 16, 56, 121, 16);
-    CreerEtiquette(GroupBox1, tr("Vitesse défilement :"), 16, 74, 116, 16)
-        ->setToolTip(bulleVitesse);
-
-    BoutonAide = CreerBouton(client_, "BoutonAide", QStringLiteral("?"), {6, 280, 22, 25});
-
-    LPV = CreerEtiquette(GroupBox1, QString(), 141, 20, 60, 16);
-    LPH = CreerEtiquette(GroupBox1, QString(), 141, 38, 60, 16);
-    LHL = CreerEtiquette(GroupBox1, QString(), 141, 56, 60, 16);
-    LVD = CreerEtiquette(GroupBox1, QString(), 141, 74, 60, 16);
-    LPV->setObjectName(QStringLiteral("LPV"));
-    LPH->setObjectName(QStringLiteral("LPH"));
-    LHL->setObjectName(QStringLiteral("LHL"));
-    LVD->setObjectName(QStringLiteral("LVD"));
-    LVD->setToolTip(bulleVitesse);
-
-    BoutonInitParams = CreerBouton(client_, "BoutonInitParams",
-                                   tr("&Utiliser les paramètres par défaut"), {406, 191, 211, 25});
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
 }
 
 void TForm1::RelierControles() {
@@ -239,46 +133,8 @@ void TForm1::RelierControles() {
     connect(BoutonInitParams, &QPushButton::clicked, this,
             proteger(&TForm1::BoutonInitParamsClick));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    PreparerGlisser();
+    GlisserTexte::SurDocument(ImageMire, document_);
     PreparerCarteApercu();
-}
-
-void TForm1::CreerBarreEtat() {
-    StatusBar1 = new QStatusBar(client_);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setGeometry(0, 396, 623, 22);
-    StatusBar1->setSizeGripEnabled(false);
-    const struct {
-        int largeur;
-        QString texte;
-    } panneaux[] = {
-        {145, tr("(c) l'équipe Kalvix")},
-        {308, tr("Programme de paramètrage de l'OSD de %1").arg(kIndicatifConcepteur)},
-        {90, tr("Version 1.0 - janvier 2005")},
-    };
-    // As in any status bar with fixed panels, the last one reaches the right edge.
-    int x = 0;
-    for (const auto& panneau : panneaux) {
-        const bool dernier = &panneau == &panneaux[std::size(panneaux) - 1];
-        const bool milieu = &panneau == &panneaux[1];
-        QLabel* etiquette = milieu ? (PanneauMilieu = new PanneauCentral(panneau.texte, StatusBar1))
-                                   : new QLabel(panneau.texte, StatusBar1);
-        etiquette->setAlignment(Qt::AlignCenter);
-        etiquette->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        etiquette->setGeometry(x, 2, (dernier ? kLargeurClient - x : panneau.largeur) - 2, 20);
-        x += panneau.largeur;
-    }
-}
-
-void TForm1::FixerOrdreTabulation() {
-    const QWidget* ordre[] = {
-        BoutonGenerer,  TBposVert,    TBposHor,     TBhauteur,     TBvitesseDef,    ComboBoxAff,
-        EditMessageDef, EditMessage1, EditMessage2, EditMessage3,  EditMessage4,    EditMessage5,
-        EditMessage6,   BoutonAide,   BoutonSchema, BoutonQuitter, BoutonInitParams};
-    for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) {
-        setTabOrder(const_cast<QWidget*>(ordre[i]), const_cast<QWidget*>(ordre[i + 1]));
-    }
-    BoutonGenerer->setFocus();
 }
 
 void TForm1::FormCreate() {
@@ -303,23 +159,20 @@ void TForm1::FormCreate() {
     parametres.choixMessage = 7;
 
     // F1 reaches the window from whichever control has the focus.
-    qApp->installEventFilter(this);
+    filtre_ = new FiltreFenetrePrincipale(this, document_, TBposVert, ComboBoxAff,
+                                          [this] { BoutonAideClick(); });
 
     // The store is read once: the configuration and, when the window owns
     // them, the preferences; its first error is reported, once.
-    std::optional<std::string> erreur;
-    try {
-        const auto magasin = OuvrirMagasinUtilisateur();
-        if (preferencesPropres_) erreur = preferences_.Lire(*magasin);
-        ChargerParametres(*magasin, parametres, ecran.width(), ecran.height());
-    } catch (const std::exception& echec) {
-        // The values read before the failure stay, and start-up goes on.
-        if (!erreur) erreur = echec.what();
-    }
+    // Start-up goes on after an error.
+    const auto erreur = LireAuDemarrage(parametres, ecran.width(), ecran.height(),
+                                        preferencesPropres_ ? &preferences_ : nullptr);
     if (erreur) AfficherErreur(DepuisWindows1252(*erreur));
     FixerApercuFidele(preferences_.ApercuFidele());
-    ConsoleAssemblage::FixerFermerApresSucces(preferences_.FermerConsoleApresSucces());
-    GarderCadreDansEcran(parametres);
+    const QPoint origine =
+        OrigineDansEcranMisALEchelle(this, {parametres.xOrigine, parametres.yOrigine});
+    parametres.xOrigine = origine.x();
+    parametres.yOrigine = origine.y();
     // As typed: each text through the message filter. The controls show it
     // and the preview is drawn as if the list was picked.
     document_.Remplacer(AvecMessagesFiltres(parametres), {});
@@ -372,27 +225,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
             return;
         }
         preferences_.FixerApercuFidele(ApercuFidele());
-        preferences_.FixerFermerConsoleApresSucces(ConsoleAssemblage::FermerApresSucces());
-        try {
-            // The configuration and the preferences in one commit.
-            const auto magasin = OuvrirMagasinUtilisateur();
-            SauverParametres(*magasin, Parametres(),
-                             [this](MagasinCles& cle) { preferences_.Ecrire(cle); });
-        } catch (const ErreurMagasin& erreur) {
-            // Nothing is lost: the window stays open and the user can close
-            // again. Where saving cannot work in this run at all, the user
-            // may also leave without saving.
-            bool quitter = false;
-            if (erreur.EmplacementInutilisable())
-                quitter = ProposerQuitterSansEnregistrer(this, DepuisWindows1252(erreur.what()));
-            else
-                AfficherErreur(DepuisWindows1252(erreur.what()));
-            if (!quitter) {
-                evenement->ignore();
-                return;
-            }
-        } catch (const std::exception& erreur) {
-            AfficherErreur(DepuisWindows1252(erreur.what()));
+        if (!EnregistrerEnFermant(this, Parametres(), preferences_)) {
             evenement->ignore();
             return;
         }
@@ -400,48 +233,11 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         // The emulated screen keeps its place in the store as it closes:
         // closed first, so that the purge takes that away too.
         if (ecranEmule_) ecranEmule_->close();
-        try {
-            const auto magasin = OuvrirMagasinUtilisateur();
-            PurgerParametres(*magasin, *bip_);
-        } catch (const std::exception&) {
-            bip_->Sonner();  // the purge reports nothing; it beeps in every case
-        }
+        PurgerEnFermant(*bip_);
     }
     evenement->accept();
     if (ecranEmule_) ecranEmule_->close();
     emit fermee();
-}
-
-bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
-    const QEvent::Type type = evenement->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-         type == QEvent::FocusOut) &&
-        objet->isWidgetType() && static_cast<QWidget*>(objet)->window() == this) {
-        // A gesture on a control ends there: the next edit is a step of its own.
-        document_.Sceller();
-    }
-    if (objet == TBposVert && evenement->type() == QEvent::KeyPress) {
-        // Left, like Up, moves the text up (towards 12), Right like Down.
-        const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        if (touche == Qt::Key_Left || touche == Qt::Key_Right) {
-            TBposVert->triggerAction(touche == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
-                                                            : QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        }
-    }
-    if (evenement->type() == QEvent::KeyRelease) {
-        const auto* touche = static_cast<QKeyEvent*>(evenement);
-        const auto* widget = qobject_cast<QWidget*>(objet);
-        // The list's drop-down is a window of its own, but still the list.
-        const bool listeOuverte = widget && widget->window()->parentWidget() == ComboBoxAff;
-        if (touche->key() == Qt::Key_F1 && !touche->isAutoRepeat() && widget &&
-            (widget->window() == this || listeOuverte)) {
-            if (listeOuverte) ComboBoxAff->hidePopup();
-            BoutonAideClick();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objet, evenement);
 }
 
 }  // namespace kalvix

@@ -8,31 +8,21 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "config/Bip.h"
-#include "config/ChampsParametres.h"
 #include "config/ParametresOsd.h"
 #include "langue/Langue.h"
 #include "preview/Apercu.h"
-#include "ui/commun/TitreApplication.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/police/FenetrePolice.h"
+#include "ui/principale/ControlesPrincipaux.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QMenu;
 class QMenuBar;
-class QMimeData;
-class QPushButton;
-class QSlider;
-class QStatusBar;
 class QTimer;
 
 namespace kalvix {
@@ -43,13 +33,11 @@ class CommandesFichier;
 class DialoguesFichierQt;
 class DocumentConfiguration;
 class EditMessageQt;
-class MagasinCles;
-class PanneauCentral;
+class FiltreFenetrePrincipale;
 class PreferencesProgramme;
-class SurfaceApercu;
 class TForm2;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private ControlesPrincipaux {
     Q_OBJECT
   public:
     // The window on `document` and the program's `preferences`; without
@@ -60,6 +48,7 @@ class TForm1 : public QWidget {
     ~TForm1() override;
 
     DocumentConfiguration& Document() const { return document_; }
+    PreferencesProgramme& Preferences() const { return preferences_; }
     // Creates the schematic window, hidden. Done once, when this window has
     // been painted for the first time (or at the first use, if sooner).
     void CreerFenetreSchema();
@@ -139,20 +128,12 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void contextMenuEvent(QContextMenuEvent* evenement) override;
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-    // A *.kalvix file dropped onto the window opens it (not onto a message box).
-    void dragEnterEvent(QDragEnterEvent* evenement) override;
-    void dragMoveEvent(QDragMoveEvent* evenement) override;
-    void dropEvent(QDropEvent* evenement) override;
 
   private:
     TForm1(std::unique_ptr<DocumentConfiguration> documentPropre,
            std::unique_ptr<PreferencesProgramme> preferencesPropres,
            DocumentConfiguration* document, PreferencesProgramme* preferences, QWidget* parent);
-    void CreerControles();
     void RelierControles();
-    void CreerBarreEtat();
-    void FixerOrdreTabulation();
     void FormCreate();
     // The menu bar above the client area, from the window's actions.
     void CreerMenus();
@@ -160,17 +141,11 @@ class TForm1 : public QWidget {
     void CommandeAPropos();
     // The document changed: the controls show it, the preview redraws.
     void SuivreDocument(Champs champs);
-    void MontrerDocument(Champs champs);
     // The window's own title, then the current file's name and the mark.
     void MettreAJourTitre();
     void RemplirMenuRecentes(QMenu* menu);
-    // The whole frame on the screen when the display is scaled.
-    void GarderCadreDansEcran(ParametresOsd& parametres) const;
-    // The *.kalvix file a drag brings at `position`, or nothing.
-    std::filesystem::path FichierDepose(const QMimeData* donnees, QPoint position) const;
     void EditMessageChange(EditMessageQt* sender);
     void DessinerApercu(const Apercu& apercu);
-    void PreparerGlisser();
     void AfficherErreur(const QString& texte);
     // The board behind the preview: the faithful picture and the warnings
     // for every message (TForm1_ApercuFidele.cpp).
@@ -190,39 +165,7 @@ class TForm1 : public QWidget {
     QWidget* client_ = nullptr;  // the specified layout, under the menu bar
     QMenuBar* barreMenus_ = nullptr;
     std::unique_ptr<ActionsPrincipales> actions_;
-
-    SurfaceApercu* ImageMire = nullptr;
-    EditMessageQt* EditMessage1 = nullptr;
-    EditMessageQt* EditMessage2 = nullptr;
-    EditMessageQt* EditMessage3 = nullptr;
-    EditMessageQt* EditMessage4 = nullptr;
-    EditMessageQt* EditMessage5 = nullptr;
-    EditMessageQt* EditMessage6 = nullptr;
-    EditMessageQt* EditMessageDef = nullptr;
-    QSlider* TBposHor = nullptr;
-    QSlider* TBposVert = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    // The middle panel: the caption, or the warnings line, or a brief note.
-    PanneauCentral* PanneauMilieu = nullptr;
-    QSlider* TBhauteur = nullptr;
-    QSlider* TBvitesseDef = nullptr;
-    QPushButton* BoutonQuitter = nullptr;
-    QPushButton* BoutonGenerer = nullptr;
-    QComboBox* ComboBoxAff = nullptr;
-    QPushButton* BoutonSchema = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QPushButton* BoutonAide = nullptr;
-    QLabel* LPV = nullptr;
-    QLabel* LPH = nullptr;
-    QLabel* LHL = nullptr;
-    QLabel* LVD = nullptr;
-    QPushButton* BoutonInitParams = nullptr;
-    QTimer* Timer1 = nullptr;
-
-    // The seven boxes as the message filter sees them: the scrolling one first.
-    std::array<EditMessageQt*, 7> boitesMessages_{};
-    // The four sliders with the field each edits.
-    std::array<std::pair<QSlider*, Champs>, 4> curseurs_{};
+    FiltreFenetrePrincipale* filtre_ = nullptr;
 
     QImage mirefond_;
     QFont policeApercu_;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -58,28 +57,13 @@ void TForm1::ParametreChange(QObject* sender) {
 }
 
 void TForm1::DessinerApercu(const Apercu& apercu) {
-    if (DessinerApercuFidele()) return;
-    QImage& image = ImageMire->Image();
-    image = mirefond_;  // covers the previous frame entirely
-    {
-        QPainter peintre(&image);
+    if (!DessinerApercuFidele()) {
         QFont police = policeApercu_;
         // Points to pixels at the screen's resolution, to the nearest pixel.
         police.setPixelSize(std::max(1, qRound(apercu.taillePolice * logicalDpiY() / 72.0)));
-        peintre.setFont(police);
-        peintre.setPen(Qt::white);
-        peintre.setBackgroundMode(Qt::TransparentMode);
-        // (x, y) is the top-left corner of the first character cell.
-        const QString texte = DepuisWindows1252(apercu.texte);
-        peintre.drawText(apercu.x, apercu.y + peintre.fontMetrics().ascent(), texte);
-        // Where the mouse can take the text: its 11 cells, blanks included.
-        const QFontMetrics mesures = peintre.fontMetrics();
-        const int largeur = mesures.horizontalAdvance(
-            texte.isEmpty() ? QString(kLargeurFenetre, QLatin1Char(' ')) : texte);
-        ImageMire->FixerZoneTexte(
-            QRect(apercu.x, apercu.y, largeur, mesures.height()).intersected(image.rect()));
+        ImageMire->DessinerTexte(mirefond_, police, DepuisWindows1252(apercu.texte),
+                                 {apercu.x, apercu.y}, kLargeurFenetre);
     }
-    ImageMire->Montrer();
     ++nombreDessins_;
 }
 
@@ -112,7 +96,7 @@ void TForm1::EditMessageChange(EditMessageQt* sender) {
 }
 
 void TForm1::SuivreDocument(Champs champs) {
-    MontrerDocument(champs);
+    MontrerParametres(document_.Parametres(), champs);
     // Typed: the message boxes' own handler redraws.
     if (saisieMessage_ && !(champs & ~kChampsMessages)) return;
     // The list changed (or a whole configuration came): as if it was picked.
@@ -125,28 +109,6 @@ void TForm1::SuivreDocument(Champs champs) {
     const int choix = document_.Parametres().choixMessage;
     const Champs affiche = choix < 7 ? ChampMessage(std::size_t(choix)) : 0;
     if (champs & ~(kChampsMessages | kChampPolice) || champs & affiche) ParametreChange(this);
-}
-
-void TForm1::MontrerDocument(Champs champs) {
-    const ParametresOsd& parametres = document_.Parametres();
-    const int32_t valeurs[] = {parametres.posVert, parametres.posHor, parametres.hauteur,
-                               parametres.vitesseDef};
-    for (std::size_t i = 0; i < curseurs_.size(); ++i) {
-        QSlider* curseur = curseurs_[i].first;
-        if (!(champs & curseurs_[i].second) || curseur->value() == valeurs[i]) continue;
-        const QSignalBlocker bloqueur(curseur);
-        curseur->setValue(valeurs[i]);
-    }
-    if (champs & kChampChoixMessage && ComboBoxAff->currentIndex() != parametres.choixMessage) {
-        const QSignalBlocker bloqueur(ComboBoxAff);
-        ComboBoxAff->setCurrentIndex(parametres.choixMessage);
-    }
-    for (std::size_t i = 0; i < boitesMessages_.size(); ++i) {
-        EditMessageQt* boite = boitesMessages_[i];
-        if (champs & ChampMessage(i)) boite->MontrerTexte(TexteMessage(parametres, i));
-        // A configuration put in anew: each box shows the beginning of its text.
-        if (champs & kConfigurationRemplacee) boite->setCursorPosition(0);
-    }
 }
 
 }  // namespace kalvix

@@ -3,7 +3,6 @@
 // message (a mark and a tooltip on the preview, a line in the status bar).
 
 #include <QAction>
-#include <QPainter>
 
 #include "preview/ApercuFidele.h"
 #include "ui/document/DocumentConfiguration.h"
@@ -37,26 +36,9 @@ void TForm1::MontrerProblemes() {
 
 bool TForm1::DessinerApercuFidele() {
     if (!ApercuFidele() || !carteApercu_->Trame()) return false;
-    QImage& image = ImageMire->Image();
-    image = mirefond_;
-    const MasqueApercu masque =
-        MettreAEchelle(*carteApercu_->Trame(), image.width(), image.height());
-    for (int y = masque.haut; y < masque.bas; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = masque.gauche; x < masque.droite; ++x) {
-            const int niveau = masque.Niveau(x, y);
-            if (niveau == 0) continue;
-            const QRgb fond = ligne[x];
-            const auto melange = [niveau](int c) { return c + (255 - c) * niveau / 255; };
-            ligne[x] = qRgb(melange(qRed(fond)), melange(qGreen(fond)), melange(qBlue(fond)));
-        }
-    }
-    // The mouse takes the text where the board draws it.
-    ImageMire->FixerZoneTexte(masque.Vide() ? QRect()
-                                            : QRect(QPoint(masque.gauche, masque.haut),
-                                                    QPoint(masque.droite - 1, masque.bas - 1)));
-    ImageMire->Montrer();
-    ++nombreDessins_;
+    const QImage& fond = mirefond_;
+    ImageMire->DessinerMasque(fond,
+                              MettreAEchelle(*carteApercu_->Trame(), fond.width(), fond.height()));
     return true;
 }
 

@@ -1,21 +1,29 @@
 // The commands of the main window: generate, help, reset, schematic, purge,
-// the emulated screen and the "about" box; the menus that offer them.
+// the emulated screen, the font window, the language and the "about" box;
+// the menus that offer them.
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <exception>
 #include <filesystem>
 
 #include "generator/GenererFichiers.h"
+#include "ui/commun/CentrageFenetre.h"
+#include "ui/commun/MagasinUtilisateur.h"
 #include "ui/commun/PlateformeQt.h"
+#include "ui/commun/PreferencesProgramme.h"
+#include "ui/commun/Windows1252.h"
 #include "ui/console/InterpreteurAssemblage.h"
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/FenetreEmulation.h"
 #include "ui/emulation/PlaceEcranEmule.h"
+#include "ui/police/FenetrePolice.h"
 #include "ui/principale/MenuLangue.h"
 #include "ui/principale/MenusPrincipaux.h"
+#include "ui/principale/PanneauCentral.h"
 #include "ui/principale/QuestionsFenetre.h"
 #include "ui/principale/TForm1.h"
 #include "ui/schema/TForm2.h"
@@ -27,7 +35,7 @@ void TForm1::BoutonQuitterClick() { close(); }
 void TForm1::BoutonGenererClick() {
     BoiteMessageQt boite(this);
     // From a terminal, asm.bat writes to it; without one, to the console window.
-    InterpreteurAssemblage interpreteur(this);
+    InterpreteurAssemblage interpreteur(this, TerminalAttache(), &preferences_);
     // Kalvix.ASM and Kalvix.HEX live in the working folder, which asm.bat
     // inherits as it is (its name may be in any encoding). Until asm.bat has
     // ended, the window takes no input.
@@ -77,10 +85,31 @@ void TForm1::CommandeEcranEmule() {
         PlacerEcranEmule(*ecranEmule_, *this);
         ecranEmule_->garderPlace = true;
     }
-    ecranEmule_->show();
-    ecranEmule_->raise();
-    ecranEmule_->activateWindow();
+    MontrerAuPremierPlan(ecranEmule_);
 }
+
+void TForm1::CommandePoliceCarte() {
+    if (!fenetrePolice_) {
+        fenetrePolice_ = new FenetrePolice(document_, this);
+        fenetrePolice_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(fenetrePolice_, &FenetrePolice::aideDemandee, this,
+                [this] { ouvrirAide(fenetrePolice_); });
+    }
+    MontrerAuPremierPlan(fenetrePolice_);
+}
+
+void TForm1::ChoisirLangue(std::optional<Langue> langue) {
+    if (langue == preferences_.LangueChoisie()) return;
+    try {
+        preferences_.ChoisirLangue(*OuvrirMagasinUtilisateur(), langue);
+    } catch (const std::exception& erreur) {
+        AfficherErreur(DepuisWindows1252(erreur.what()));
+        return;
+    }
+    PanneauMilieu->MontrerNote(tr("La langue changera au prochain démarrage."));
+}
+
+std::optional<Langue> TForm1::LangueChoisie() const { return preferences_.LangueChoisie(); }
 
 void TForm1::CreerMenus() {
     ActionsPrincipales actions = CreerActionsPrincipales(this, document_);
