@@ -9,6 +9,7 @@
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #endif
 
 #include <array>
@@ -116,6 +117,29 @@ class PremierPlanTerminal {
   private:
     bool actif_ = false;
     struct sigaction ancien_ {};
+};
+
+// A descriptor that becomes readable when `pid` ends, so that a wait on the
+// output and on the child's end sees the end at once; -1 where the system
+// has none (the wait then looks at the child every period).
+class FinEnfant {
+  public:
+    explicit FinEnfant(pid_t pid) {
+#if defined(__linux__) && defined(SYS_pidfd_open)
+        descripteur_ = int(syscall(SYS_pidfd_open, pid, 0));
+#else
+        (void)pid;
+#endif
+    }
+    ~FinEnfant() {
+        if (descripteur_ >= 0) close(descripteur_);
+    }
+    FinEnfant(const FinEnfant&) = delete;
+    FinEnfant& operator=(const FinEnfant&) = delete;
+    int Descripteur() const { return descripteur_; }
+
+  private:
+    int descripteur_ = -1;
 };
 
 // Orphans of our children's groups come back to us rather than to the
@@ -233,14 +257,17 @@ ResultatExecution Executer(const std::vector<std::string>& arguments,
         bool arretDemande = false;
         bool tueSansDelai = false;
         Horloge::time_point debutArret;
+        // The wait ends at the first of: output, the child's end, the period.
+        const FinEnfant finEnfant(pid);
         for (;;) {
-            if (tubeOuvert) {
-                pollfd attente{sortie.lecture, POLLIN, 0};
-                if (poll(&attente, 1, options.periodeAttenteMs) > 0)
-                    tubeOuvert = Vider(sortie.lecture, options.surSortie, options.octetsParTranche);
-            } else {
-                poll(nullptr, 0, options.periodeAttenteMs);
-            }
+            std::array<pollfd, 2> attente{};
+            nfds_t nombre = 0;
+            if (tubeOuvert) attente[nombre++] = {sortie.lecture, POLLIN, 0};
+            if (finEnfant.Descripteur() >= 0)
+                attente[nombre++] = {finEnfant.Descripteur(), POLLIN, 0};
+            if (poll(nombre ? attente.data() : nullptr, nombre, options.periodeAttenteMs) > 0 &&
+                tubeOuvert && attente[0].revents != 0)
+                tubeOuvert = Vider(sortie.lecture, options.surSortie, options.octetsParTranche);
             fin = AttendreFin(pid, false);
             if (fin.terminee) break;
             if (options.pendantAttente) options.pendantAttente();
