@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <sys/stat.h>
 
-#include <clocale>
 #include <cstdint>
 #include <exception>
 #include <string_view>
@@ -269,8 +268,6 @@ IssueLigneCommande TraiterLigneCommande(int argc, const char* const* argv, std::
         }
         return issue;
     }
-    // System messages (a missing file...) in the user's language.
-    std::setlocale(LC_ALL, "");
     issue.statut = ExecuterCommande(commande, sortie, erreurs);
     return issue;
 }

@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <string>
 #include <system_error>
 
@@ -42,8 +41,7 @@ int LancerFenetre(char* const* argv, std::ostream& erreurs) {
             }
         }
     }
-    // No window program could be started. System messages in the user's language.
-    std::setlocale(LC_ALL, "");
+    // No window program could be started.
     std::string pourquoi;
     if (echoue.empty()) {
         pourquoi = Texte(Message::EmplacementInconnu, {MessageSysteme(erreur)});

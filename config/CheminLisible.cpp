@@ -1,5 +1,8 @@
 #include "config/CheminLisible.h"
 
+#include <locale.h>
+#include <string.h>
+
 #include <cstdint>
 
 #include "config/Windows1252.h"
@@ -65,6 +68,15 @@ std::string CheminLisible(const std::filesystem::path& chemin) {
     return DepuisUtf8(chemin.string());
 }
 
-std::string MessageSysteme(const std::error_code& erreur) { return DepuisUtf8(erreur.message()); }
+std::string MessageSysteme(const std::error_code& erreur) {
+    if (erreur.category() != std::generic_category() &&
+        erreur.category() != std::system_category())
+        return DepuisUtf8(erreur.message());
+    // The user's locale, loaded at the first message rather than at start-up
+    // and without changing the program's own.
+    static const locale_t locale = newlocale(LC_ALL_MASK, "", locale_t{});
+    if (locale == locale_t{}) return DepuisUtf8(erreur.message());
+    return DepuisUtf8(strerror_l(erreur.value(), locale));
+}
 
 }  // namespace kalvix

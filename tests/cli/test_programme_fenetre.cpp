@@ -24,8 +24,8 @@ using test::DossierTemporaire;
 
 #ifdef KALVIX_PROGRAMME
 
-// What --generer maps into its memory while asm.bat runs: the core and the
-// C++ runtime, nothing of Qt or the window system.
+// What --generer maps into its memory while asm.bat runs: the program alone,
+// linked statically (no shared library), nothing of Qt or the window system.
 TEST(ProgrammeLigneCommande, NeChargeAucuneBibliothequeDeLaFenetre) {
     DossierTemporaire dossier;
     test::EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(test::ParametresEssai()));
@@ -42,7 +42,7 @@ TEST(ProgrammeLigneCommande, NeChargeAucuneBibliothequeDeLaFenetre) {
     ASSERT_TRUE(demarre);
     EXPECT_NE(fichiers.find(fs::canonical(KALVIX_PROGRAMME).string()), std::string::npos)
         << fichiers;
-    EXPECT_NE(fichiers.find("/libc.so"), std::string::npos) << fichiers;
+    EXPECT_EQ(fichiers.find(".so"), std::string::npos) << fichiers;
     for (const char* bibliotheque : {"libQt", "libX11", "libxcb", "libGL", "libEGL",
                                      "libfontconfig", "libfreetype", "libglib", "libicu"})
         EXPECT_EQ(fichiers.find(bibliotheque), std::string::npos) << bibliotheque << "\n"
