@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     gputils gpsim
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
     xvfb xauth fonts-dejavu-core fonts-liberation
     qt6-translations-l10n qt6-tools-dev qt6-l10n-tools openbox xdotool x11-utils
     librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian

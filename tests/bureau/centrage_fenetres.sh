@@ -7,7 +7,7 @@
 #   centrage_fenetres.sh <kalvix program>
 set -euo pipefail
 programme=$(readlink -f "$1")
-for outil in Xvfb openbox xdotool xprop xwininfo; do
+for outil in Xvfb openbox xdotool xprop xwininfo xev; do
     command -v "$outil" >/dev/null || { echo "$outil absent : test sauté"; exit 77; }
 done
 
@@ -37,6 +37,11 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+
+# Every move of a window on the screen, to see that the main window is
+# placed once, where it stays.
+xev -root -event substructure >"$travail/xev.log" 2>&1 &
+pids+=($!)
 
 # A first run: no settings, so the main window opens centred.
 mkdir -p "$travail/config" "$travail/dossier"
@@ -93,6 +98,22 @@ verifier() {
 }
 
 verifier principale "Configuration de l'OSD" 623 418 menus
+
+# The frame that openbox put around the main window: the child of the root
+# window that holds it.
+racine=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+cadre_principale=$id_principale
+while :; do
+    parent=$(xwininfo -id "$cadre_principale" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ "$parent" = "$racine" ] && break
+    cadre_principale=$parent
+done
+cadre_principale=$(printf '0x%x' "$cadre_principale")
+places=$(grep -A2 ConfigureNotify "$travail/xev.log" |
+    grep -o "window $cadre_principale, ([0-9-]*,[0-9-]*)" | grep -v '(0,0)' | sort -u)
+echo "principale : places de son cadre : $(echo $places)"
+[ "$(grep -c . <<<"$places")" = 1 ] ||
+    { echo "ÉCHEC : la fenêtre principale a bougé après s'être montrée"; exit 1; }
 
 # Enter on the focused Generate button generates. The program has no
 # terminal here (its output goes to a file), and the folder has no asm.bat:

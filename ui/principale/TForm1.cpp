@@ -15,6 +15,7 @@
 #include "preview/FiltreMessage.h"
 #include "ui/aide/Aide.h"
 #include "ui/commun/BoiteErreur.h"
+#include "ui/commun/CadrePrevu.h"
 #include "ui/commun/CentrageFenetre.h"
 #include "ui/commun/ClavierFenetre.h"
 #include "ui/commun/MagasinUtilisateur.h"
@@ -140,10 +141,12 @@ void TForm1::RelierControles() {
 void TForm1::FormCreate() {
     sauvegarderParametres_ = true;
 
-    // Centred on the primary display, with the window's outer size.
+    // Centred on the primary display, with the window's outer size: the
+    // frame the window manager announces, or none yet.
     ParametresOsd parametres = Parametres();
     const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
-    const QSize fenetre = frameGeometry().size();
+    const std::optional<QMargins> cadre = CadrePrevu(this);
+    const QSize fenetre = size().grownBy(cadre.value_or(QMargins()));
     parametres.xOrigine = (ecran.width() - fenetre.width()) / 2;
     parametres.yOrigine = (ecran.height() - fenetre.height()) / 2;
     const QPoint centre(parametres.xOrigine, parametres.yOrigine);
@@ -176,7 +179,10 @@ void TForm1::FormCreate() {
     // As typed: each text through the message filter. The controls show it
     // and the preview is drawn as if the list was picked.
     document_.Remplacer(AvecMessagesFiltres(parametres), {});
-    move(parametres.xOrigine, parametres.yOrigine);
+    // With its frame announced, the native window is made, and move() places
+    // its inner area; otherwise the point is the frame's.
+    const QPoint coin(parametres.xOrigine, parametres.yOrigine);
+    move(cadre ? coin + QPoint(cadre->left(), cadre->top()) : coin);
     // Centred: once the window manager has put its frame, centre that too.
     if (QPoint(parametres.xOrigine, parametres.yOrigine) == centre)
         CentrerQuandEncadree(this, false);
