@@ -90,10 +90,13 @@ rm "$etranger/sans-extension"
 echo "== la ligne de commande installée, sans affichage et sans les bibliothèques de la fenêtre"
 ligne="$destdir/usr/bin/kalvix"
 fenetre="$destdir/usr/libexec/kalvix/kalvix-fenetre"
-ldd "$ligne"
-if ldd "$ligne" | grep -Ei 'libqt|libx11|libxcb|libgl|libegl'; then
+# Linked statically: ldd finds no library to load at all.
+ldd "$ligne" 2>&1 | tee "$etranger/ldd.txt" || true
+if grep -Ei 'libqt|libx11|libxcb|libgl|libegl' "$etranger/ldd.txt"; then
     echo "ÉCHEC : bin/kalvix charge des bibliothèques de la fenêtre"; exit 1
 fi
+file "$ligne" | grep -q 'statically linked' || { echo "ÉCHEC : bin/kalvix n'est pas lié statiquement"; exit 1; }
+rm "$etranger/ldd.txt"
 sans_affichage() {
     (cd "$etranger" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
         HOME="$etranger" XDG_CONFIG_HOME="$etranger/config" "$@")
