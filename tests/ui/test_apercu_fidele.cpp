@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <algorithm>
@@ -240,6 +241,43 @@ TEST(CarteApercuDocument, SuitLeDocumentEtSesAnnulations) {
     document.Annuler();
     ASSERT_TRUE(attendre());
     EXPECT_EQ(carte.Problemes(), depart);
+}
+
+}  // namespace
+}  // namespace kalvix
+
+namespace kalvix {
+namespace {
+
+// A board on a short message stops once its fields repeat, and the next edit
+// starts it again; the scrolling message keeps it running.
+TEST(CarteApercuDocument, UneCarteImmobileSArreteJusquALaModificationSuivante) {
+    DocumentConfiguration document;
+    CarteApercu carte(document);
+    carte.FixerFidele(true);
+    const auto attendreCarte = [&carte] {
+        return QTest::qWaitFor(
+            [&carte] {
+                return carte.NumeroDemande() > 0 && carte.NumeroRecu() == carte.NumeroDemande();
+            },
+            20000);
+    };
+    document.FixerValeur(kChampChoixMessage, 1);
+    ASSERT_TRUE(attendreCarte());
+    ASSERT_TRUE(QTest::qWaitFor([&carte] { return !carte.EnMarche(); }, 20000));
+    ASSERT_NE(carte.Trame(), nullptr);
+
+    document.FixerMessage(1, "ANTENNE 2");
+    ASSERT_TRUE(attendreCarte());
+    EXPECT_TRUE(carte.EnMarche());
+    ASSERT_TRUE(QTest::qWaitFor([&carte] { return !carte.EnMarche(); }, 20000));
+
+    // Scrolling: many fields later, it still runs.
+    document.FixerValeur(kChampChoixMessage, 0);
+    ASSERT_TRUE(attendreCarte());
+    QSignalSpy trames(&carte, &CarteApercu::trameChangee);
+    ASSERT_TRUE(QTest::qWaitFor([&trames] { return trames.count() >= 20; }, 20000));
+    EXPECT_TRUE(carte.EnMarche());
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ namespace kalvix {
 namespace {
 
 constexpr int kPeriodeTrameMs = 20;
+// Fields in a row the same as the one before after which a board showing a
+// short message stops: a frame's two fields and a margin.
+constexpr int kRepetitionsArret = 4;
 
 // The preview's choice as the selector's position: the test line (7) is a
 // preview of its own; the board shows nothing there.
@@ -96,6 +99,7 @@ void CarteApercu::Recevoir(std::shared_ptr<ResultatDirect> resultat) {
         emit problemesChanges();
     }
     Montrer(reprise && !carte_->Arret() ? carte_->ExecuterTrame() : resultat->derniereTrame);
+    repetitions_ = 0;
     if (fidele_) minuterie_.start();
 }
 
@@ -105,7 +109,14 @@ void CarteApercu::AvancerTrame() {
         return;
     }
     const ImageTrame& trame = carte_->ExecuterTrame();
-    if (trame_ && trame_->pixels == trame.pixels) return;
+    if (trame_ && trame_->pixels == trame.pixels) {
+        // Only the scrolling message (selector 0) moves on the board; the
+        // selector stays where the preview put it until the next edit.
+        if (carte_->Reglages().combinaison != 0 && ++repetitions_ >= kRepetitionsArret)
+            minuterie_.stop();
+        return;
+    }
+    repetitions_ = 0;
     Montrer(trame);
 }
 

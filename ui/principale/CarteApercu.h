@@ -6,6 +6,8 @@
 // and start a board on the position the preview shows. The problems come back as a list
 // and a short line; with the faithful preview on, the board then runs one
 // field every 20 ms, as the real one does, and each new picture is announced.
+// On a short message the fields soon repeat and the board stops until the
+// next edit: a still picture costs nothing.
 
 #include <QObject>
 #include <QTimer>
@@ -40,6 +42,10 @@ class CarteApercu : public QObject {
     uint64_t NumeroRecu() const { return numeroRecu_; }
     // Time the last build spent checking the messages, in ms.
     double MsVerification() const { return msVerification_; }
+    // Whether the board runs field after field. A board on a short message
+    // (or on none) stops once its fields repeat: nothing but an edit can
+    // change them, and the edit starts a new board.
+    bool EnMarche() const { return minuterie_.isActive(); }
 
   signals:
     void problemesChanges();
@@ -60,6 +66,7 @@ class CarteApercu : public QObject {
     bool fidele_ = false;
     QString problemes_;
     QString ligne_;
+    int repetitions_ = 0;  // fields the same as the one before, in a row
     uint64_t numeroRecu_ = 0;
     double msVerification_ = 0;
 };
