@@ -367,6 +367,10 @@ constexpr EntreeCatalogue kEntrees[] = {
      "leaves the title-safe area (80%)"},
     {VerifDebordeTrame, "ne tient pas dans une trame (la carte ne le montre qu'une trame sur deux)",
      "does not fit in one field (the board shows it only every other field)"},
+    {VerifDebordeTrameDefilant,
+     "le texte ne tient pas dans une trame : la carte d\xE9"
+     "file deux fois moins vite",
+     "the text does not fit in one field: the board scrolls half as fast"},
     {ConseilAucuneVerticale,
      "aucune position verticale ne convient : r\xE9"
      "duisez la hauteur des lettres",

@@ -174,6 +174,7 @@ enum class Message {
     VerifDroite,
     VerifZoneTitres,
     VerifDebordeTrame,
+    VerifDebordeTrameDefilant,
     ConseilAucuneVerticale,
     ConseilVerticaleAuPlus,   // {1}: the position, {2}: the size
     ConseilVerticaleAuMoins,  // {1}: the position, {2}: the size
