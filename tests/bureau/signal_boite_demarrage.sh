@@ -66,7 +66,7 @@ termine() {
 }
 
 # The program's visible window whose title holds $1, if any.
-fenetre_nommee() { xdotool search --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
+fenetre_nommee() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
 boite_ouverte() {
     boite=$(fenetre_nommee "Programme de param")
     [ -n "$boite" ]
