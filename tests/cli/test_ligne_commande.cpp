@@ -119,8 +119,9 @@ TEST(AnalyserArguments, ReconnaitLesOptionsEtRefuseLeReste) {
 TEST(LigneCommande, AideVersionEtUsageEnFrancais) {
     const Issue aide = Lancer({"--aide"});
     EXPECT_EQ(aide.statut, 0);
-    EXPECT_NE(aide.sortie.find("kalvix --generer FICHIER.kalvix [--dossier DOSSIER]"),
-              std::string::npos);
+    EXPECT_NE(
+        aide.sortie.find("kalvix [--langue fr|en] --generer FICHIER.kalvix [--dossier DOSSIER]"),
+        std::string::npos);
     EXPECT_NE(aide.sortie.find("Codes de sortie"), std::string::npos);
     EXPECT_NE(aide.sortie.find("fen\xC3\xAAtre"), std::string::npos);  // UTF-8 "fenêtre"
     EXPECT_TRUE(aide.erreurs.empty());
