@@ -60,6 +60,17 @@ std::string Texte(Jetons jetons) {
 
 bool EstIdentifiant(const Jeton& j) { return j.genre == GenreJeton::Identifiant; }
 
+// The letters that end a number written with digits first (the F of 1F, the
+// x1F of 0x1F, the H of 0AH): gpasm's preprocessor reads them as a name, and
+// puts a #define's text or a macro's argument in their place (1F, with F
+// defined as 1, is 11). Empty for other tokens and for D'..' and the like.
+std::string_view NomDansNombre(const Jeton& j) {
+    if (j.genre != GenreJeton::Nombre || j.texte.empty() || j.texte[0] < '0' || j.texte[0] > '9')
+        return {};
+    const std::size_t lettre = j.texte.find_first_not_of("0123456789");
+    return lettre == std::string_view::npos ? std::string_view() : j.texte.substr(lettre);
+}
+
 bool EstMot(const Jeton& j, std::string_view majuscules) {
     return EstIdentifiant(j) && j.texte.size() == majuscules.size() &&
            pic::EnMajuscules(j.texte) == majuscules;
@@ -362,7 +373,9 @@ class Assembleur {
         return e;
     }
 
-    static void VerifierProcesseur(std::string_view nom) {
+    // The chip a LIST P= or PROCESSOR names; another one later is refused,
+    // as gpasm refuses it.
+    void VerifierProcesseur(std::string_view nom) {
         std::string majuscules = pic::EnMajuscules(nom);
         if (majuscules.starts_with("PIC")) {
             majuscules.erase(0, 3);
@@ -371,6 +384,14 @@ class Assembleur {
         }
         if (majuscules != "16F84" && majuscules != "16F84A") {
             Erreur(Message::AsmProcesseurInconnu, {nom});
+        }
+        if (processeur_.empty()) {
+            processeur_ = majuscules;
+            nomProcesseur_ = std::string(nom);
+            ligneProcesseur_ = lieu_.ligne;
+        } else if (majuscules != processeur_) {
+            Erreur(Message::AsmProcesseurRedefini,
+                   {nom, nomProcesseur_, std::to_string(ligneProcesseur_)});
         }
     }
 
@@ -432,6 +453,10 @@ class Assembleur {
     // replaced in turn; a name is not replaced inside its own replacement.
     void Substituer(Jetons entree, std::vector<Jeton>& sortie, int profondeur) {
         for (const Jeton& jeton : entree) {
+            if (const std::string_view nom = NomDansNombre(jeton);
+                !nom.empty() && defines_.contains(nom)) {
+                Erreur(Message::AsmNombreDefine, {jeton.texte, nom});
+            }
             if (EstIdentifiant(jeton) && !defines_.empty()) {
                 const auto it = defines_.find(jeton.texte);
                 if (it != defines_.end() &&
@@ -464,7 +489,11 @@ class Assembleur {
     bool EstEnTeteMacro(Jetons j, bool colonne1) const {
         if (!colonne1 || !EstIdentifiant(j[0])) return false;
         std::size_t i = 1;
-        if (i < j.size() && j[i].EstSigne(':')) ++i;
+        // "M : macro" is no macro head for gpasm; LireTete then names the blank.
+        if (i < j.size() && j[i].EstSigne(':')) {
+            if (!j[i].colle) return false;
+            ++i;
+        }
         return i < j.size() && EstMot(j[i], "MACRO");
     }
 
@@ -551,6 +580,7 @@ class Assembleur {
             locales.push_back(nomsLocaux_.back());
         }
         const Lieu appel = lieu_;
+        const bool cblockAvant = cblock_;
         std::vector<Jeton>& brut = tampons_[static_cast<std::size_t>(profondeur) + 1].brut;
         for (const LigneCorps& ligne : macro.corps) {
             lieu_ = {ligne.ligne, macro.nom, appel.ligne};
@@ -565,6 +595,10 @@ class Assembleur {
             std::size_t places = 0;  // tokens the arguments gave
             for (uint32_t k = ligne.debut; k < ligne.fin; ++k) {
                 const Jeton& jeton = jetonsMacros_[k];
+                if (const std::string_view nom = NomDansNombre(jeton);
+                    !nom.empty() && macro.noms.contains(nom)) {
+                    Erreur(Message::AsmNombreParametre, {jeton.texte, nom});
+                }
                 if (EstIdentifiant(jeton)) {
                     const auto nom = macro.noms.find(jeton.texte);
                     if (nom != macro.noms.end() && nom->second < arguments.size()) {
@@ -590,6 +624,11 @@ class Assembleur {
             TraiterLigne(brut, ligne.colonne1, profondeur + 1);
         }
         lieu_ = appel;
+        // A CBLOCK a macro opens must end in it: gpasm refuses the source
+        // otherwise, it does not read the lines after the call as names.
+        if (cblock_ && !cblockAvant) {
+            Erreur(Message::AsmCblockOuvertMacro, {std::to_string(ligneCblock_), macro.nom});
+        }
     }
 
     static void NommerDansMacro(Macro& macro, std::string_view nom) {
@@ -895,6 +934,9 @@ class Assembleur {
     Macro* enregistrement_ = nullptr;
     uint32_t appels_ = 0;
     bool cblock_ = false;
+    std::string processeur_;  // "16F84" or "16F84A", once named
+    std::string nomProcesseur_;
+    uint32_t ligneProcesseur_ = 0;
     uint32_t ligneCblock_ = 0;
     bool fini_ = false;
     std::size_t lignesLues_ = 0;

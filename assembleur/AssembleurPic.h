@@ -28,7 +28,12 @@
 // same value, a word past 0x3FF, operands an instruction does not take,
 // another processor; and what this subset leaves out: other directives,
 // MPASM's shorthand mnemonics, other operators, character constants, RADIX
-// and LIST options but P.
+// and LIST options but P. Refused as gpasm refuses them: a second processor
+// other than the first, a blank between a macro's name and its ':', a CBLOCK
+// a macro opens and leaves open. Refused where gpasm would read a source
+// otherwise than it looks: a number written digits first whose letters name
+// a #define, a parameter or a local name of the macro (gpasm puts their text
+// in place: with F #defined as 1, RETLW 1F is RETLW 11).
 // A source or an expansion too large for the chip is a fault too (see the
 // limits below): assembling always ends, within bounded time and memory.
 //

@@ -100,7 +100,10 @@ Mesure MesurerDefilant(const ImageProgramme& programme, std::size_t longueur, ui
     return mesure;
 }
 
-std::string Phrase(Avertissement a) {
+// `combinaison`: the message's; the scrolling one's speed is halved when it
+// does not fit in one field (the board draws it every other field only), and
+// the speed on the screen does not say so.
+std::string Phrase(Avertissement a, int combinaison) {
     switch (a) {
         case Avertissement::HorsImageHaut:
             return Texte(Message::VerifHaut);
@@ -113,7 +116,8 @@ std::string Phrase(Avertissement a) {
         case Avertissement::HorsZoneTitres:
             return Texte(Message::VerifZoneTitres);
         case Avertissement::DebordeTrame:
-            return Texte(Message::VerifDebordeTrame);
+            return Texte(combinaison == 0 ? Message::VerifDebordeTrameDefilant
+                                          : Message::VerifDebordeTrame);
     }
     return {};
 }
@@ -211,7 +215,7 @@ std::optional<ProblemeMessage> VerifierMessage(const ImageProgramme& programme,
     if (probleme.avertissements.empty()) return std::nullopt;
     std::string phrases;
     for (std::size_t i = 0; i < probleme.avertissements.size(); ++i)
-        phrases += (i ? ", " : "") + Phrase(probleme.avertissements[i]);
+        phrases += (i ? ", " : "") + Phrase(probleme.avertissements[i], combinaison);
     const std::string conseils =
         Conseils(mesure, probleme.avertissements, parametres, dureeCycleNs);
     const std::string nom = NomMessage(combinaison);
@@ -293,7 +297,7 @@ std::string LigneProblemes(const std::vector<ProblemeMessage>& problemes) {
     if (problemes.empty()) return {};
     const ProblemeMessage& premier = problemes.front();
     const std::string nom = NomMessage(premier.combinaison);
-    const std::string phrase = Phrase(premier.avertissements.front());
+    const std::string phrase = Phrase(premier.avertissements.front(), premier.combinaison);
     if (problemes.size() == 1) return Texte(Message::VerifLigne, {nom, phrase});
     return Texte(problemes.size() > 2 ? Message::VerifLigneAutres : Message::VerifLigneUnAutre,
                  {nom, phrase, std::to_string(problemes.size() - 1)});

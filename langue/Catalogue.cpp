@@ -57,6 +57,24 @@ constexpr EntreeCatalogue kEntrees[] = {
     {AsmProcesseurInconnu,
      "processeur non pris en charge : {1} (cet assembleur ne conna\xEEt que le PIC16F84)",
      "unsupported processor: {1} (this assembler only knows the PIC16F84)"},
+    {AsmProcesseurRedefini,
+     "processeur d\xE9j\xE0 d\xE9"
+     "fini : {1} (d\xE9j\xE0 {2} ligne {3})",
+     "processor already defined: {1} (already {2} at line {3})"},
+    {AsmCblockOuvertMacro,
+     "ENDC manquant pour le CBLOCK de la ligne {1} avant la fin de la macro {2}",
+     "ENDC missing for the CBLOCK of line {1} before the end of macro {2}"},
+    {AsmNombreDefine,
+     "nombre ambigu : {1} ({2} y est le nom d'un #define, que gpasm remplace par son texte ; "
+     "\xE9"
+     "crire ce nombre sous la forme H'..')",
+     "ambiguous number: {1} ({2} in it is the name of a #define, which gpasm replaces with its "
+     "text; write this number as H'..')"},
+    {AsmNombreParametre,
+     "nombre ambigu : {1} ({2} y est un nom de la macro, que gpasm remplace ; \xE9"
+     "crire ce nombre sous la forme H'..')",
+     "ambiguous number: {1} ({2} in it is a name of the macro, which gpasm replaces; write this "
+     "number as H'..')"},
     {AsmOptionList, "option de LIST non prise en charge : {1}", "unsupported LIST option: {1}"},
     {AsmTexteApresEndc, "texte inattendu apr\xE8s ENDC : {1}", "unexpected text after ENDC: {1}"},
     {AsmNomVariableAttendu,
@@ -349,6 +367,10 @@ constexpr EntreeCatalogue kEntrees[] = {
      "leaves the title-safe area (80%)"},
     {VerifDebordeTrame, "ne tient pas dans une trame (la carte ne le montre qu'une trame sur deux)",
      "does not fit in one field (the board shows it only every other field)"},
+    {VerifDebordeTrameDefilant,
+     "le texte ne tient pas dans une trame : la carte d\xE9"
+     "file deux fois moins vite",
+     "the text does not fit in one field: the board scrolls half as fast"},
     {ConseilAucuneVerticale,
      "aucune position verticale ne convient : r\xE9"
      "duisez la hauteur des lettres",
@@ -378,16 +400,16 @@ constexpr EntreeCatalogue kEntrees[] = {
 
     // The command line.
     {UsageCourt,
-     "Usage : kalvix [--depuis-menu] [FICHIER.kalvix]\n"
-     "        kalvix --generer FICHIER.kalvix [--dossier DOSSIER]\n"
-     "        kalvix --source FICHIER.kalvix\n"
-     "        kalvix --hex FICHIER.kalvix\n"
-     "        kalvix --aide | --version\n",
-     "Usage: kalvix [--depuis-menu] [FILE.kalvix]\n"
-     "       kalvix --generate FILE.kalvix [--folder FOLDER]\n"
-     "       kalvix --source FILE.kalvix\n"
-     "       kalvix --hex FILE.kalvix\n"
-     "       kalvix --help | --version\n"},
+     "Usage : kalvix [--langue fr|en] [--depuis-menu] [FICHIER.kalvix]\n"
+     "        kalvix [--langue fr|en] --generer FICHIER.kalvix [--dossier DOSSIER]\n"
+     "        kalvix [--langue fr|en] --source FICHIER.kalvix\n"
+     "        kalvix [--langue fr|en] --hex FICHIER.kalvix\n"
+     "        kalvix [--langue fr|en] --aide | --version\n",
+     "Usage: kalvix [--langue fr|en] [--depuis-menu] [FILE.kalvix]\n"
+     "       kalvix [--langue fr|en] --generate FILE.kalvix [--folder FOLDER]\n"
+     "       kalvix [--langue fr|en] --source FILE.kalvix\n"
+     "       kalvix [--langue fr|en] --hex FILE.kalvix\n"
+     "       kalvix [--langue fr|en] --help | --version\n"},
     {Aide,
      "Kalvix : configuration de l'incrustateur de texte vid\xE9o (PIC16F84).\n"
      "\n"
@@ -403,12 +425,13 @@ constexpr EntreeCatalogue kEntrees[] = {
      "faut : le dossier\n"
      "                            courant)\n"
      "  --source FICHIER.kalvix   \xE9"
-     "crit la source Kalvix.ASM sur la sortie standard,\n"
-     "                            sans rien lancer\n"
-     "  --hex FICHIER.kalvix      assemble cette source avec l'assembleur int\xE9gr\xE9\n"
-     "                            et \xE9"
-     "crit le programme (Kalvix.hex, Intel HEX) sur la\n"
-     "                            sortie standard, sans gpasm ni asm.bat\n"
+     "crit la source Kalvix.ASM de cette configuration\n"
+     "                            sur la sortie standard, sans rien lancer\n"
+     "  --hex FICHIER.kalvix      assemble la source Kalvix.ASM de cette configuration\n"
+     "                            avec l'assembleur int\xE9gr\xE9 et \xE9"
+     "crit le programme\n"
+     "                            (Kalvix.hex, Intel HEX) sur la sortie standard,\n"
+     "                            sans gpasm ni asm.bat\n"
      "  --depuis-menu             la fen\xEAtre, lanc\xE9"
      "e depuis le menu du bureau\n"
      "  --langue fr|en            la langue des messages : fran\xE7"
@@ -442,11 +465,12 @@ constexpr EntreeCatalogue kEntrees[] = {
      "                            waits for its end, without a window\n"
      "  --folder FOLDER           the folder of --generate (default: the current\n"
      "                            folder)\n"
-     "  --source FILE.kalvix      writes the Kalvix.ASM source to standard output,\n"
-     "                            without running anything\n"
-     "  --hex FILE.kalvix         assembles this source with the built-in assembler\n"
-     "                            and writes the program (Kalvix.hex, Intel HEX) to\n"
-     "                            standard output, without gpasm or asm.bat\n"
+     "  --source FILE.kalvix      writes this configuration's Kalvix.ASM source to\n"
+     "                            standard output, without running anything\n"
+     "  --hex FILE.kalvix         assembles this configuration's Kalvix.ASM source\n"
+     "                            with the built-in assembler and writes the program\n"
+     "                            (Kalvix.hex, Intel HEX) to standard output,\n"
+     "                            without gpasm or asm.bat\n"
      "  --depuis-menu             the window, started from the desktop's menu\n"
      "  --langue fr|en            the language of the messages: French or English\n"
      "                            (default: the environment's, from LANGUAGE,\n"
@@ -495,12 +519,12 @@ constexpr EntreeCatalogue kEntrees[] = {
      "option --depuis-menu only goes with the window"},
     {EcritureImpossible,
      "\xE9"
-     "criture impossible de {1} sur la sortie standard",
+     "criture impossible {1} sur la sortie standard",
      "cannot write {1} to standard output"},
-    {QuoiSource, "la source", "the source"},
-    {QuoiProgramme, "le programme", "the program"},
-    {QuoiAide, "l'aide", "the help"},
-    {QuoiVersion, "la version", "the version"},
+    {QuoiSource, "de la source", "the source"},
+    {QuoiProgramme, "du programme", "the program"},
+    {QuoiAide, "de l'aide", "the help"},
+    {QuoiVersion, "de la version", "the version"},
     {DossierInutilisable, "Dossier '{1}' : {2}", "Folder '{1}': {2}"},
     {PasUnDossier, "n'est pas un dossier", "not a folder"},
     {Introuvable, "introuvable", "not found"},

@@ -42,6 +42,10 @@ enum class Message {
     AsmMnemoniqueRaccourci,  // {1}: the mnemonic
     AsmInstructionInconnue,  // {1}: the word
     AsmProcesseurInconnu,    // {1}: the processor
+    AsmProcesseurRedefini,   // {1}: the processor, {2}: the first one, {3}: its line
+    AsmCblockOuvertMacro,    // {1}: the CBLOCK's line, {2}: the macro
+    AsmNombreDefine,         // {1}: the number, {2}: the #define's name in it
+    AsmNombreParametre,      // {1}: the number, {2}: the parameter or local name in it
     AsmOptionList,           // {1}: the option
     AsmTexteApresEndc,       // {1}: the text
     AsmNomVariableAttendu,   // {1}: the CBLOCK's line, {2}: what stands there
@@ -170,6 +174,7 @@ enum class Message {
     VerifDroite,
     VerifZoneTitres,
     VerifDebordeTrame,
+    VerifDebordeTrameDefilant,
     ConseilAucuneVerticale,
     ConseilVerticaleAuPlus,   // {1}: the position, {2}: the size
     ConseilVerticaleAuMoins,  // {1}: the position, {2}: the size
@@ -199,7 +204,7 @@ enum class Message {
     ArgumentInattendu,     // {1}: the argument
     DossierSansGenerer,
     DepuisMenuSansFenetre,
-    EcritureImpossible,  // {1}: what could not be written
+    EcritureImpossible,  // {1}: what could not be written, with its "de" ("du programme")
     QuoiSource,
     QuoiProgramme,
     QuoiAide,

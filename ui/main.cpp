@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "cli/LigneCommande.h"
 #include "direct/DossierPrive.h"
@@ -104,8 +105,11 @@ int main(int argc, char** argv) {
     kalvix::ChargerTraductions(kalvix::LangueProgramme());
     // Started by the desktop's menu entry: the user's Kalvix folder.
     if (ligneCommande.depuisMenu) kalvix::EntrerDossierKalvix();
-    // A stop signal from here on is kept until the window can act on it.
+    // A stop signal from here on is kept until the window can act on it;
+    // meanwhile it closes the boxes of the start (damaged settings, a file
+    // that cannot be opened), so that the program still ends on it.
     kalvix::InstallerSignauxArret();
+    std::optional<kalvix::ArretSurSignal::Demarrage> demarrage(std::in_place);
     // What a Kalvix killed outright left in the temporary folder.
     kalvix::NettoyerDossiersPrivesAbandonnes();
     // The program ends when the main window has closed (after saving or
@@ -120,8 +124,8 @@ int main(int argc, char** argv) {
                          Qt::QueuedConnection);
         // SIGTERM, SIGHUP and Ctrl+C close the window as its close box does;
         // nobody can be asked then: unsaved changes go to the recovery copy.
-        new kalvix::ArretSurSignal(&fenetre,
-                                   [&fenetre] { fenetre.Fichiers().FermetureParSignal(); });
+        auto* arret = new kalvix::ArretSurSignal(
+            &fenetre, [&fenetre] { fenetre.Fichiers().FermetureParSignal(); });
         QuitterApresAffichage mesure(chrono, fenetre);
         if (qEnvironmentVariableIsSet("KALVIX_QUITTER_APRES_AFFICHAGE")) {
             fenetre.installEventFilter(&mesure);
@@ -129,8 +133,13 @@ int main(int argc, char** argv) {
         // The recovery copy, the current file of the last close, and a file
         // given on the command line (by a file manager), errors included.
         fenetre.Demarrer(ligneCommande.configuration);
-        fenetre.show();
-        QApplication::exec();
+        // A signal during the start closes the window now, as it would have
+        // in the event loop: saved as at any close by signal, never shown.
+        demarrage.reset();
+        if (!arret->TraiterEnAttente()) {
+            fenetre.show();
+            QApplication::exec();
+        }
     } catch (const std::exception& erreur) {
         kalvix::AfficherBoiteErreur(nullptr, kalvix::TitreApplication(),
                                     kalvix::DepuisWindows1252(erreur.what()));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ComparaisonGpasm.h"
@@ -124,6 +125,12 @@ class Programme {
                 std::snprintf(texte, sizeof texte, "0%llX", (unsigned long long)v);
                 break;
         }
+        // In 05DD, gpasm puts the #define DD's text in place of DD; the
+        // built-in assembler refuses such a number (test_sources_a_la_main).
+        const std::string_view ecrit(texte);
+        if (ecrit.size() > 2 && ecrit[0] == '0' && ecrit.ends_with("DD") &&
+            ecrit.find_first_not_of("0123456789") == ecrit.size() - 2)
+            return std::string(ecrit) + "H";
         return texte;
     }
 

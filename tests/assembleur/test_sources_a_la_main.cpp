@@ -169,6 +169,16 @@ TEST_F(SourcesALaMain, LanguageAsGpasmReadsIt) {
         " sleep\n END\n",
         // CR LF, tabs, a last line without its end.
         " nop\r\n movlw 1 \r\n\tgoto 0\r\n END",
+        // A #define or a parameter named like a number's letters, where gpasm
+        // leaves the number alone: H'..', 0x.., other letters, other case.
+        "#define F 1\n movlw H'1F'\n movlw 0x1F\n movlw 1Fh\n movlw 1f\n movlw 0AF\n"
+        " movlw F\n END\n",
+        "M macro F\n movlw H'1F'+F\n movlw 0x1F\n endm\n M 2\n END\n",
+        // The same processor named again, in other words; a ':' against a
+        // macro's name; a CBLOCK opened and closed in a macro.
+        " list p=16F84\n processor p16F84\n processor PIC16F84\n nop\n END\n",
+        "M: macro\n nop\n endm\n M\n END\n",
+        "M macro\n cblock 0x20\n a, b\n endc\n endm\n M\n movlw b\n END\n",
     };
     for (const char* source : sources) EXPECT_TRUE(MemeResultatQueGpasm(source)) << source;
 }
@@ -310,12 +320,66 @@ TEST_F(SourcesALaMain, RefusedSourcesNameTheLineAndTheFault) {
          "ligne 3 : symbole non d\xE9"
          "fini : X",
          true},
+        // gpasm puts a #define's text or a macro's argument in place of a
+        // number's letters: it would make another image than the source says.
+        {"#define F 1\n RETLW 1F\n END\n",
+         "ligne 2 : nombre ambigu : 1F (F y est le nom d'un #define, que gpasm remplace par son "
+         "texte ; \xE9"
+         "crire ce nombre sous la forme H'..')",
+         false},
+        {"#define F 1\n MOVLW 0F\n END\n",
+         "ligne 2 : nombre ambigu : 0F (F y est le nom d'un #define, que gpasm remplace par son "
+         "texte ; \xE9"
+         "crire ce nombre sous la forme H'..')",
+         false},
+        {"#define H 2\n#define V 1H\n movlw V\n END\n",
+         "ligne 3 : nombre ambigu : 1H (H y est le nom d'un #define, que gpasm remplace par son "
+         "texte ; \xE9"
+         "crire ce nombre sous la forme H'..')",
+         false},
+        {"M macro F\n movlw 1F\n endm\n M 2\n END\n",
+         "ligne 2 : nombre ambigu : 1F (F y est un nom de la macro, que gpasm remplace ; \xE9"
+         "crire ce nombre sous la forme H'..') (dans la macro M appel\xE9"
+         "e ligne 4)",
+         false},
+        {"M : macro\n nop\n endm\n M\n END\n", "ligne 1 : blanc entre l'\xE9tiquette M et ':'",
+         true},
+        {"M :macro a\n nop\n endm\n M 1\n END\n", "ligne 1 : blanc entre l'\xE9tiquette M et ':'",
+         true},
+        {"M macro\n cblock 0x20\n a\n endm\n M\n endc\n END\n",
+         "ligne 5 : ENDC manquant pour le CBLOCK de la ligne 2 avant la fin de la macro M", true},
+        // gpasm -p (the live chain) only warns; asm.bat's gpasm refuses it (below).
+        {" processor 16F84\n processor 16F84A\n END\n",
+         "ligne 2 : processeur d\xE9j\xE0 d\xE9"
+         "fini : 16F84A (d\xE9j\xE0 16F84 ligne 1)",
+         false},
     };
     for (const Cas& c : cas) {
         const ResultatAssembleur r = AssemblerPic(c.source);
         EXPECT_FALSE(r.reussi) << c.source;
         EXPECT_EQ(r.erreur, c.erreur) << c.source;
         EXPECT_EQ(test::AssemblerCommeLaChaineDirecte(c.source).reussi, !c.gpasmRefuse) << c.source;
+    }
+}
+
+// What the user's gpasm makes of the ambiguous sources the built-in assembler
+// refuses: asm.bat runs it without -p, so it refuses a second processor, and
+// it reads a #define's text into a number.
+TEST_F(SourcesALaMain, LeGpasmDAsmBatRefuseOuLitAutrement) {
+    EXPECT_FALSE(test::AssemblerAvecGpasm(" list p=16F84\n processor 16F84A\n nop\n END\n").reussi);
+    const struct {
+        const char* source;
+        uint16_t mot;  // gpasm's word at 0
+    } cas[] = {
+        {" list p=16F84\n#define F 1\n RETLW 1F\n END\n", 0x3411},
+        {" list p=16F84\n#define F 1\n MOVLW 0F\n END\n", 0x3001},
+        {" list p=16F84\nM macro F\n movlw 1F\n endm\n M 2\n END\n", 0x3012},
+    };
+    for (const auto& c : cas) {
+        const test::AssemblageGpasm gpasm = test::AssemblerAvecGpasm(c.source);
+        ASSERT_TRUE(gpasm.reussi) << c.source << gpasm.messages;
+        EXPECT_EQ(gpasm.Mot(0), c.mot) << c.source;
+        EXPECT_FALSE(AssemblerPic(c.source).reussi) << c.source;
     }
 }
 

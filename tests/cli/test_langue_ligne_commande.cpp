@@ -96,9 +96,19 @@ TEST(LangueProgramme, LEnvironnementOuLOptionChoisit) {
         << francais.sortie;
     EXPECT_TRUE(anglais.sortie.starts_with("Kalvix: configurator of the video text overlay"))
         << anglais.sortie;
-    EXPECT_NE(anglais.sortie.find("\nUsage: kalvix [--depuis-menu] [FILE.kalvix]\n"
-                                  "       kalvix --generate FILE.kalvix [--folder FOLDER]\n"),
+    EXPECT_NE(anglais.sortie.find("\nUsage: kalvix [--langue fr|en] [--depuis-menu] [FILE.kalvix]\n"
+                                  "       kalvix [--langue fr|en] --generate FILE.kalvix [--folder "
+                                  "FOLDER]\n"),
               std::string::npos);
+    // Every command of the usage takes --langue; --source and --hex take a
+    // configuration, whose source they write or assemble.
+    for (const char* ligne : {"        kalvix [--langue fr|en] --source FICHIER.kalvix\n",
+                              "        kalvix [--langue fr|en] --hex FICHIER.kalvix\n",
+                              "assemble la source Kalvix.ASM de cette configuration\n"})
+        EXPECT_NE(francais.sortie.find(ligne), std::string::npos) << ligne;
+    for (const char* ligne : {"       kalvix [--langue fr|en] --hex FILE.kalvix\n",
+                              "assembles this configuration's Kalvix.ASM source\n"})
+        EXPECT_NE(anglais.sortie.find(ligne), std::string::npos) << ligne;
     for (const char* option : {"--langue fr|en", "--generate", "--folder", "--help"}) {
         EXPECT_NE(francais.sortie.find(option), std::string::npos) << option;
         EXPECT_NE(anglais.sortie.find(option), std::string::npos) << option;
@@ -129,7 +139,8 @@ TEST(LangueProgramme, ErreursDansLaLangueChoisie) {
         EXPECT_TRUE(inconnue.sortie.empty());
         EXPECT_TRUE(
             inconnue.erreurs.starts_with("kalvix: unknown option: --fenetre\n"
-                                         "Usage: kalvix [--depuis-menu] [FILE.kalvix]\n"))
+                                         "Usage: kalvix [--langue fr|en] [--depuis-menu] "
+                                         "[FILE.kalvix]\n"))
             << inconnue.erreurs;
         EXPECT_TRUE(inconnue.erreurs.ends_with("Help: kalvix --help\n")) << inconnue.erreurs;
     }

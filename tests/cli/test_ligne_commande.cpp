@@ -119,8 +119,9 @@ TEST(AnalyserArguments, ReconnaitLesOptionsEtRefuseLeReste) {
 TEST(LigneCommande, AideVersionEtUsageEnFrancais) {
     const Issue aide = Lancer({"--aide"});
     EXPECT_EQ(aide.statut, 0);
-    EXPECT_NE(aide.sortie.find("kalvix --generer FICHIER.kalvix [--dossier DOSSIER]"),
-              std::string::npos);
+    EXPECT_NE(
+        aide.sortie.find("kalvix [--langue fr|en] --generer FICHIER.kalvix [--dossier DOSSIER]"),
+        std::string::npos);
     EXPECT_NE(aide.sortie.find("Codes de sortie"), std::string::npos);
     EXPECT_NE(aide.sortie.find("fen\xC3\xAAtre"), std::string::npos);  // UTF-8 "fenêtre"
     EXPECT_TRUE(aide.erreurs.empty());
@@ -363,10 +364,10 @@ TEST(ProgrammeSansAffichage, SortieStandardFermeeOuPleineSortEnUn) {
     const std::pair<const char*, std::string> sorties[] = {{"closed", ">&-"},
                                                            {"full", ">/dev/full"}};
     const std::pair<std::vector<std::string>, std::string> commandes[] = {
-        {{"--version"}, "la version"},
-        {{"--aide"}, "l'aide"},
-        {{"--source", "club.kalvix"}, "la source"},
-        {{"--hex", "club.kalvix"}, "le programme"},
+        {{"--version"}, "de la version"},
+        {{"--aide"}, "de l'aide"},
+        {{"--source", "club.kalvix"}, "de la source"},
+        {{"--hex", "club.kalvix"}, "du programme"},
     };
     for (const auto& [nom, redirection] : sorties) {
         if (redirection == ">/dev/full" && !fs::exists("/dev/full")) continue;
@@ -376,7 +377,7 @@ TEST(ProgrammeSansAffichage, SortieStandardFermeeOuPleineSortEnUn) {
             EXPECT_EQ(issue.statut, 1);
             EXPECT_EQ(issue.erreurs,
                       "kalvix : \xC3\xA9"
-                      "criture impossible de " +
+                      "criture impossible " +
                           quoi + " sur la sortie standard\n");
         }
     }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "config/FichierConfiguration.h"
 #include "support/DossierTemporaire.h"
@@ -66,6 +67,49 @@ TEST(SignauxProgramme, LaFenetreEnregistreSesParametresPuisSeTermine) {
         const fs::path valeurs = dossier / "config" / "Tevrane" / "Kalvix" / "valeurs.txt";
         ASSERT_TRUE(fs::is_regular_file(valeurs));
         EXPECT_NE(test::LireFichier(valeurs).find("\"Message_defilant\"="), std::string::npos);
+    }
+}
+
+// A box of the start waits for the user: a stop signal ends the program all
+// the same, saving as at any other moment. The signal may come before the box
+// opens or while it is open (tests/bureau/signal_boite_demarrage.sh waits for
+// it on a real display); either way, no box waits for an answer.
+TEST(SignauxProgramme, UnSignalPendantUneBoiteDuDemarrageTermineLeProgramme) {
+    const struct {
+        const char* nom;
+        bool endommage;  // damaged settings, else a file given that cannot be read
+    } boites[] = {{"fichier illisible", false}, {"reglages endommages", true}};
+    for (const auto& boite : boites) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            SCOPED_TRACE(std::string(boite.nom) + " " + std::to_string(signal));
+            DossierTemporaire dossier;
+            const fs::path abandonne = dossier / "tmp" / "kalvix-direct-4194304-abcdef";
+            fs::create_directories(abandonne);
+            const fs::path cle = dossier / "config" / "Tevrane" / "Kalvix";
+            const std::string endommage =
+                "KALVIX-MAGASIN 1\n\"Position_verticale\"=entier:40\nabime\n";
+            std::vector<std::string> arguments;
+            if (boite.endommage) {
+                fs::create_directories(cle);
+                test::EcrireFichier(cle / "valeurs.txt", endommage);
+            } else {
+                test::EcrireFichier(dossier / "abime.kalvix",
+                                    "KALVIX-MAGASIN 1\n\"Message_1\"=\"A\n");
+                arguments = {"abime.kalvix"};
+            }
+            const pid_t kalvix = test::DemarrerProgramme(KALVIX_PROGRAMME, dossier, arguments);
+            ASSERT_GT(kalvix, 0);
+            ASSERT_TRUE(AttendreQue([&] { return !fs::exists(abandonne); }));
+            kill(kalvix, signal);
+            EXPECT_EQ(FinProgramme(kalvix), 0) << test::LireFichier(dossier / "erreurs");
+            const std::string valeurs = test::LireFichier(cle / "valeurs.txt");
+            EXPECT_NE(valeurs.find("\"Message_defilant\"="), std::string::npos) << valeurs;
+            if (boite.endommage) {
+                // Kept aside whole, its readable value saved again.
+                EXPECT_EQ(test::LireFichier(cle / "valeurs.txt.endommage"), endommage);
+                EXPECT_NE(valeurs.find("\"Position_verticale\"=entier:40\n"), std::string::npos);
+            }
+        }
     }
 }
 

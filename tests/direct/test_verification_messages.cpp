@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -135,6 +136,44 @@ TEST(VerificationMessages, LeConseilSuiviLeveLAvertissement) {
     }
 }
 
+// The speed on the screen is the board's when the text fits in one field;
+// the scrolling message's warning says when the board scrolls half as fast.
+const ProblemeMessage* DuMessage(const std::vector<ProblemeMessage>& problemes, int combinaison) {
+    for (const ProblemeMessage& p : problemes)
+        if (p.combinaison == combinaison) return &p;
+    return nullptr;
+}
+
+ParametresOsd DefilantEnBas() {
+    ParametresOsd p = Dedans();
+    p.posVert = 145;
+    p.messageDefilant = "ANTENNE 2";
+    return p;
+}
+
+TEST(VerificationMessages, LeDefilantQuiDebordeDitQuIlDefileDeuxFoisMoinsVite) {
+    const auto problemes = Verifier(DefilantEnBas());
+    const ProblemeMessage* defilant = DuMessage(problemes, 0);
+    const ProblemeMessage* court = DuMessage(problemes, 1);
+    ASSERT_NE(defilant, nullptr);
+    ASSERT_NE(court, nullptr);
+    EXPECT_NE(std::find(defilant->avertissements.begin(), defilant->avertissements.end(),
+                        A::DebordeTrame),
+              defilant->avertissements.end());
+    EXPECT_NE(defilant->texte.find("le texte ne tient pas dans une trame : la carte d\xE9"
+                                   "file deux fois moins vite"),
+              std::string::npos)
+        << defilant->texte;
+    // A short message does not scroll: its warning says what the field does.
+    EXPECT_NE(court->texte.find("ne tient pas dans une trame (la carte ne le montre qu'une trame "
+                                "sur deux)"),
+              std::string::npos)
+        << court->texte;
+    EXPECT_EQ(court->texte.find("d\xE9"
+                                "file"),
+              std::string::npos);
+}
+
 TEST(VerificationMessages, SeulesLesPertesSontVisibles) {
     ParametresOsd p = Dedans();
     p.posVert = 12;  // above the title-safe area, inside the picture
@@ -223,6 +262,16 @@ TEST_F(VerificationMessagesEnAnglais, ChaqueMessageEtSonConseil) {
               "visible picture, leaves the title-safe area (80%), does not fit in one field (the "
               "board shows it only every other field); hint: vertical position 141 at most for "
               "size 2.");
+}
+
+TEST_F(VerificationMessagesEnAnglais, LeDefilantQuiDebordeDefileDeuxFoisMoinsVite) {
+    const auto problemes = Verifier(DefilantEnBas());
+    const ProblemeMessage* defilant = DuMessage(problemes, 0);
+    ASSERT_NE(defilant, nullptr);
+    EXPECT_NE(
+        defilant->texte.find("the text does not fit in one field: the board scrolls half as fast"),
+        std::string::npos)
+        << defilant->texte;
 }
 
 TEST_F(VerificationMessagesEnAnglais, LigneCourte) {

@@ -108,8 +108,18 @@ TEST(Aide, DitQueLeFichierEstIntrouvable) {
     VisionneuseAide* visionneuse = VisionneuseDe(proprietaire);
     ASSERT_NE(visionneuse, nullptr);
     EXPECT_TRUE(visionneuse->isVisible());
-    EXPECT_EQ(visionneuse->navigateur()->toPlainText(),
-              QStringLiteral("Fichier d'aide 'kalvix.hlp' introuvable."));
+    // It names the folders searched, the working folder first, and this
+    // program's own folder last.
+    const QString texte = visionneuse->navigateur()->toPlainText();
+    const QString travailCourant = QFile::decodeName(std::filesystem::current_path().c_str());
+    const QString programme =
+        QFile::decodeName(std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str());
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Fichier d'aide 'kalvix.hlp' introuvable.\n\n"
+                                                "Dossiers parcourus :\n    ") +
+                                 travailCourant + QStringLiteral("\n    ")))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.endsWith(QStringLiteral("\n    ") + programme)) << texte.toStdString();
+    EXPECT_EQ(texte.count(QStringLiteral("\n    ")), 3) << texte.toStdString();
 
     // The file appears: the next opening shows it.
     ASSERT_TRUE(QFile::copy(kAideDuDepot, travail / "kalvix.hlp"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "support/DossierTemporaire.h"
 #include "tests/ui/AideTestsUi.h"
 #include "ui/commun/TitreApplication.h"
+#include "ui/principale/QuestionsFenetre.h"
 #include "ui/principale/TForm1.h"
 
 namespace kalvix {
@@ -173,6 +175,55 @@ TEST(DemarrageEtFermeture, SauvegardeImpossibleLaisseLaFenetreOuverte) {
     EXPECT_TRUE(std::filesystem::exists(magasin.DossierCle()));
 }
 
+// Sets an environment variable (unsets it for nullptr) while it lives.
+class Variable {
+  public:
+    Variable(const char* nom, const char* valeur)
+        : nom_(nom), avait_(qEnvironmentVariableIsSet(nom)), ancien_(qgetenv(nom)) {
+        if (valeur)
+            qputenv(nom, valeur);
+        else
+            qunsetenv(nom);
+    }
+    ~Variable() {
+        if (avait_)
+            qputenv(nom_, ancien_);
+        else
+            qunsetenv(nom_);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+  private:
+    const char* nom_;
+    bool avait_;
+    QByteArray ancien_;
+};
+
+// The purge's box names the settings' folder as a user writes it.
+TEST(DemarrageEtFermeture, LaPurgeNommeLeDossierDesParametres) {
+    test::DossierTemporaire maison;
+    const std::string racine = maison.Chemin().string();
+    const std::string conf = racine + "/conf";
+    const std::string ailleurs = racine + "/ailleurs";
+    const struct {
+        const char* home;
+        const char* xdg;
+        QString attendu;
+    } cas[] = {
+        {racine.c_str(), nullptr, QStringLiteral("~/.config/Tevrane/Kalvix")},
+        {racine.c_str(), conf.c_str(), QStringLiteral("~/conf/Tevrane/Kalvix")},
+        {"/nulle-part", ailleurs.c_str(),
+         QFile::decodeName(ailleurs.c_str()) + QStringLiteral("/Tevrane/Kalvix")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.attendu.toStdString());
+        const Variable home("HOME", c.home);
+        const Variable xdg("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(DossierParametresAffiche(), c.attendu);
+    }
+}
+
 TEST(DemarrageEtFermeture, PurgerRetireLaCleEtTermineAnnulerNeChangeRien) {
     test::MagasinTemporaire magasin;
     {
@@ -195,12 +246,14 @@ TEST(DemarrageEtFermeture, PurgerRetireLaCleEtTermineAnnulerNeChangeRien) {
             ASSERT_EQ(repondeur.boites.size(), 1u);
             const auto& boite = repondeur.boites[0];
             EXPECT_EQ(boite.legende, QStringLiteral(" Purger le registre et quitter..."));
+            // The folder that holds the settings, where XDG_CONFIG_HOME puts it.
             EXPECT_TRUE(boite.texte.startsWith(
-                QStringLiteral("Clef  [HKEY_CURRENT_USER\\Software\\Tevrane\\Kalvix]\n\nLe "
-                               "programme sauvegarde ses paramètres")));
-            EXPECT_TRUE(boite.texte.endsWith(
-                QStringLiteral("\n\nVoulez-vous quitter le programme en purgeant la base de "
-                               "registre ?")));
+                QStringLiteral("Dossier  [") + QFile::decodeName(magasin.DossierCle().c_str()) +
+                QStringLiteral("]\n\nLe programme sauvegarde ses paramètres dans ce dossier ; ")))
+                << boite.texte.toStdString();
+            EXPECT_FALSE(boite.texte.contains(QStringLiteral("registre")));
+            EXPECT_TRUE(boite.texte.endsWith(QStringLiteral(
+                "\n\nVoulez-vous quitter le programme en purgeant ses paramètres ?")));
             EXPECT_EQ(boite.icone, QMessageBox::Warning);
             EXPECT_EQ(boite.boutons, QMessageBox::Ok | QMessageBox::Cancel);
         }

@@ -35,7 +35,7 @@ constexpr const char* kProprieteSection = "kalvixSectionAide";
 
 }  // namespace
 
-std::filesystem::path CheminFichierAide() {
+std::vector<std::filesystem::path> DossiersAide() {
     std::error_code erreur;
     std::vector<std::filesystem::path> dossiers;
     // The working folder's name as the system gives it: bytes, never decoded.
@@ -44,13 +44,18 @@ std::filesystem::path CheminFichierAide() {
     dossiers.push_back(DossierDonneesInstallees());
     const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
     if (!erreur) dossiers.push_back(programme.parent_path());
+    return dossiers;
+}
+
+std::filesystem::path CheminFichierAide() {
+    std::error_code erreur;
     // In English, each folder's en/ first, then the French file beside it:
     // a folder without the translation still gives help.
     std::vector<std::filesystem::path> noms;
     if (LangueProgramme() == Langue::Anglais)
         noms.push_back(std::filesystem::path("en") / kNomFichierAide);
     noms.push_back(kNomFichierAide);
-    for (const auto& dossier : dossiers) {
+    for (const auto& dossier : DossiersAide()) {
         for (const auto& nom : noms) {
             const std::filesystem::path fichier = dossier / nom;
             if (std::filesystem::is_regular_file(fichier, erreur)) return fichier;
@@ -67,7 +72,7 @@ void OuvrirAide(QWidget* proprietaire) {
     VisionneuseAide* visionneuse = VisionneuseDe(proprietaire);
     const QString section =
         proprietaire != nullptr ? proprietaire->property(kProprieteSection).toString() : QString();
-    visionneuse->AfficherSommaire(CheminFichierAide());
+    visionneuse->AfficherSommaire(CheminFichierAide(), DossiersAide());
     visionneuse->show();
     // Once shown, so that the page is laid out at the viewer's width.
     if (!section.isEmpty()) visionneuse->AfficherSection(section);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 class QWidget;
 
@@ -9,7 +10,8 @@ namespace kalvix {
 // Opens the help file "kalvix.hlp" at its contents page in the program's own
 // help viewer, owned by `proprietaire` (one viewer per owner, brought to the
 // front when it is already open), or at the section the owner names (see
-// FixerSectionAide). When the file cannot be found, the viewer says so.
+// FixerSectionAide). When the file cannot be found, the viewer says so and
+// names the folders searched.
 void OuvrirAide(QWidget* proprietaire);
 
 // The help file's section (its anchor, "police"...) that OuvrirAide shows
@@ -22,5 +24,9 @@ void FixerSectionAide(QWidget* fenetre, const char* ancre);
 // none holds it. Paths stay
 // bytes: a folder named in any encoding is searched like another.
 std::filesystem::path CheminFichierAide();
+
+// The folders CheminFichierAide searches, in its order: what the viewer
+// names when none holds the file.
+std::vector<std::filesystem::path> DossiersAide();
 
 }  // namespace kalvix

@@ -1,5 +1,6 @@
 #include "ui/aide/VisionneuseAide.h"
 
+#include <QFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -21,10 +22,17 @@ VisionneuseAide::VisionneuseAide(QWidget* parent)
     resize(640, 560);
 }
 
-void VisionneuseAide::AfficherSommaire(const std::filesystem::path& chemin) {
+void VisionneuseAide::AfficherSommaire(const std::filesystem::path& chemin,
+                                       const std::vector<std::filesystem::path>& dossiersCherches) {
     if (chemin.empty() || !LireFichierBorne(chemin, NavigateurAide::kTailleMaxRessource).Lu()) {
         navigateur_->setSource(QUrl());
-        navigateur_->setPlainText(tr("Fichier d'aide 'kalvix.hlp' introuvable."));
+        QString texte = tr("Fichier d'aide 'kalvix.hlp' introuvable.");
+        if (!dossiersCherches.empty()) {
+            texte += QStringLiteral("\n\n") + tr("Dossiers parcourus :");
+            for (const std::filesystem::path& dossier : dossiersCherches)
+                texte += QStringLiteral("\n    ") + QFile::decodeName(dossier.c_str());
+        }
+        navigateur_->setPlainText(texte);
         return;
     }
     navigateur_->AfficherFichier(chemin);

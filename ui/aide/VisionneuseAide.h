@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <vector>
 
 #include "ui/aide/NavigateurAide.h"
 
@@ -16,8 +17,10 @@ class VisionneuseAide : public QDialog {
     explicit VisionneuseAide(QWidget* parent = nullptr);
 
     // Shows the file from its top, the contents page, or says that it is
-    // missing when `chemin` is empty or cannot be read.
-    void AfficherSommaire(const std::filesystem::path& chemin);
+    // missing when `chemin` is empty or cannot be read, naming the folders
+    // where it was looked for.
+    void AfficherSommaire(const std::filesystem::path& chemin,
+                          const std::vector<std::filesystem::path>& dossiersCherches = {});
     // Then brings the section `ancre` of the file shown to the top.
     void AfficherSection(const QString& ancre);
 

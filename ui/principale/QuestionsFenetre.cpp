@@ -1,9 +1,14 @@
 #include "ui/principale/QuestionsFenetre.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
 
+#include "config/MagasinFichiers.h"
+#include "config/StockageParametres.h"
 #include "ui/commun/BoiteErreur.h"
 #include "ui/commun/TitreApplication.h"
 
@@ -24,19 +29,33 @@ bool DemanderValeursParDefaut(QWidget* proprietaire) {
     return boite.exec() == QMessageBox::Yes;
 }
 
+QString DossierParametresAffiche() {
+    const auto dossier = MagasinFichiers(RacineMagasinUtilisateur()).DossierCle(kCleKalvix);
+    // Without a configuration folder nothing is stored; the usual place is named.
+    if (!dossier) return QStringLiteral("~/.config/Tevrane/Kalvix");
+    // Under the home folder, as a user writes it.
+    const char* maison = std::getenv("HOME");
+    if (maison != nullptr && maison[0] == '/') {
+        const std::filesystem::path relatif = dossier->lexically_relative(maison);
+        if (!relatif.empty() && *relatif.begin() != ".." && relatif != ".")
+            return QStringLiteral("~/") + QFile::decodeName(relatif.c_str());
+    }
+    return QFile::decodeName(dossier->c_str());
+}
+
 bool DemanderPurge(QWidget* proprietaire) {
     QMessageBox boite(
         QMessageBox::Warning,
         QCoreApplication::translate("kalvix::TForm1", " Purger le registre et quitter..."),
         QCoreApplication::translate(
             "kalvix::TForm1",
-            "Clef  [HKEY_CURRENT_USER\\Software\\Tevrane\\Kalvix]\n\n"
-            "Le programme sauvegarde ses paramètres dans la base de registre de Windows ; si vous "
-            "décidez de ne plus l'utiliser, cette option vous permet de le quitter en retirant "
-            "toutes les informations qui ont été placées dans la base. En cas d'utilisation "
-            "ultérieure, le programme utilisera simplement ses paramètres par défaut, comme lors "
-            "du premier lancement.\n\n"
-            "Voulez-vous quitter le programme en purgeant la base de registre ?"),
+            "Dossier  [%1]\n\n"
+            "Le programme sauvegarde ses paramètres dans ce dossier ; si vous décidez de ne plus "
+            "l'utiliser, cette option vous permet de le quitter en retirant toutes les "
+            "informations qui y ont été placées. En cas d'utilisation ultérieure, le programme "
+            "utilisera simplement ses paramètres par défaut, comme lors du premier lancement.\n\n"
+            "Voulez-vous quitter le programme en purgeant ses paramètres ?")
+            .arg(DossierParametresAffiche()),
         QMessageBox::Ok | QMessageBox::Cancel, proprietaire);
     return boite.exec() == QMessageBox::Ok;
 }
