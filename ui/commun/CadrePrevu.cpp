@@ -18,8 +18,9 @@ namespace kalvix {
 
 namespace {
 
-// How long the window manager has to answer; it answers at once as a rule.
-constexpr int kDelaiReponseMs = 250;
+// How long the window manager has to answer; it answers at once as a rule,
+// later on a loaded machine.
+constexpr int kDelaiReponseMs = 1000;
 
 template <typename T>
 using Reponse = std::unique_ptr<T, decltype(&std::free)>;

@@ -754,18 +754,6 @@ Do you want to apply these values?</translation>
         <translation> Purge the registry and quit...</translation>
     </message>
     <message>
-        <source>Clef  [HKEY_CURRENT_USER\Software\Tevrane\Kalvix]
-
-Le programme sauvegarde ses paramètres dans la base de registre de Windows ; si vous décidez de ne plus l&apos;utiliser, cette option vous permet de le quitter en retirant toutes les informations qui ont été placées dans la base. En cas d&apos;utilisation ultérieure, le programme utilisera simplement ses paramètres par défaut, comme lors du premier lancement.
-
-Voulez-vous quitter le programme en purgeant la base de registre ?</source>
-        <translation>Key  [HKEY_CURRENT_USER\Software\Tevrane\Kalvix]
-
-The program keeps its settings in the Windows registry; if you decide to stop using it, this option lets you quit it while removing all the information that was placed in the registry. If you use it again later, the program will simply use its default settings, as when it was first started.
-
-Do you want to quit the program and purge the registry?</translation>
-    </message>
-    <message>
         <source>Écran émulé de la carte...</source>
         <translation>Emulated board screen...</translation>
     </message>
@@ -833,6 +821,18 @@ Do you want to quit the program and purge the registry?</translation>
         <source>&lt;p&gt;&lt;b&gt;Kalvix %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Configure l&apos;incrustateur de texte vidéo (PIC16F84, LM1881, 74HC00, vidéo composite PAL) et écrit son programme.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence GNU GPL version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Kalvix %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Configures the video text overlay board (PIC16F84, LM1881, 74HC00, PAL composite video) and writes its firmware.&lt;/p&gt;&lt;p&gt;Free software under the GNU GPL, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Dossier  [%1]
+
+Le programme sauvegarde ses paramètres dans ce dossier ; si vous décidez de ne plus l&apos;utiliser, cette option vous permet de le quitter en retirant toutes les informations qui y ont été placées. En cas d&apos;utilisation ultérieure, le programme utilisera simplement ses paramètres par défaut, comme lors du premier lancement.
+
+Voulez-vous quitter le programme en purgeant ses paramètres ?</source>
+        <translation>Folder  [%1]
+
+The program keeps its settings in this folder; if you decide to stop using it, this option lets you quit it while removing all the information that was placed there. If you use it again later, the program will simply use its default settings, as when it was first started.
+
+Do you want to quit the program and purge its settings?</translation>
+    </message>
 </context>
 <context>
     <name>kalvix::TForm2</name>
@@ -870,6 +870,10 @@ You can now print or save it from any image editor, for example GIMP: Applicatio
     <message>
         <source>Fichier d&apos;aide &apos;kalvix.hlp&apos; introuvable.</source>
         <translation>Help file &apos;kalvix.hlp&apos; not found.</translation>
+    </message>
+    <message>
+        <source>Dossiers parcourus :</source>
+        <translation>Folders searched:</translation>
     </message>
 </context>
 </TS>
