@@ -15,6 +15,7 @@
 #include "config/MagasinFichiers.h"
 #include "police/Police.h"
 #include "support/DossierTemporaire.h"
+#include "support/PolicesEssai.h"
 #include "support/TableConfigurations.h"
 
 namespace kalvix {
@@ -109,7 +110,8 @@ TEST(FusionConfiguration, UneSauvegardeGardeLesLignesQuiNeSontPasAuProgramme) {
 // The font's value is the program's: written where it was, and gone with
 // the built-in font.
 TEST(FusionConfiguration, LaPoliceSuitLaConfiguration) {
-    const ParametresOsd essai = test::ParametresEssai();
+    ParametresOsd essai = test::ParametresEssai();
+    essai.police = test::PoliceVisage();
     ASSERT_FALSE(EstPoliceIntegree(essai.police));
     ParametresOsd integree = essai;
     integree.police = PoliceIntegree();
@@ -122,7 +124,9 @@ TEST(FusionConfiguration, LaPoliceSuitLaConfiguration) {
 
 // Into a file of its own making, a save writes what it always wrote.
 TEST(FusionConfiguration, UnFichierDuProgrammeRedevientCeQuIlEcrit) {
-    const ParametresOsd configurations[] = {ParametresOsd{}, test::ParametresEssai(),
+    ParametresOsd visage = test::ParametresEssai();
+    visage.police = test::PoliceVisage();
+    const ParametresOsd configurations[] = {ParametresOsd{}, test::ParametresEssai(), visage,
                                             AvecHauteur(7)};
     for (const ParametresOsd& avant : configurations)
         for (const ParametresOsd& apres : configurations)
