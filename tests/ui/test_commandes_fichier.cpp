@@ -429,6 +429,49 @@ TEST_F(CommandesFichierTest, UnAutreProcessusEcritLeFichierPendantQuIlEstOuvert)
     EXPECT_EQ(LireFichier(club), OctetsConfiguration(AvecHauteur(4), main));
 }
 
+// The check before a save works on the file's bytes: a folder whose name is
+// Latin-1 bytes (not valid in the desktop's encoding) is no exception.
+TEST_F(CommandesFichierTest, UnDossierAuNomLatin1NEmpechePasLaQuestion) {
+    const fs::path latin1 = dossier / "caf\xE9";
+    fs::create_directory(latin1);
+    const fs::path club = latin1 / "club.kalvix";
+    EcrireFichier(club, OctetsConfiguration(AvecHauteur(2)));
+    Session a(dossier.Chemin());
+    Session b(dossier.Chemin());
+    ASSERT_TRUE(a.commandes.OuvrirFichier(club));
+    ASSERT_TRUE(b.commandes.OuvrirFichier(club));
+    a.document.FixerValeur(kChampHauteur, 4);
+    ASSERT_TRUE(a.commandes.Enregistrer());
+    b.document.FixerValeur(kChampHauteur, 9);
+    EXPECT_FALSE(b.commandes.Enregistrer());
+    EXPECT_EQ(b.dialogues.appels, QStringList{QStringLiteral("modifié club.kalvix")});
+    EXPECT_EQ(LireFichier(club), OctetsConfiguration(AvecHauteur(4)));
+}
+
+// Changes taken back from a recovery copy: the file is compared with its
+// content as the copy says it was. Unchanged since, a save writes; changed
+// since, it asks.
+TEST_F(CommandesFichierTest, ApresUneRepriseLeFichierChangeDepuisEstDemande) {
+    for (const bool changeDepuis : {false, true}) {
+        SCOPED_TRACE(changeDepuis ? "changé depuis" : "inchangé");
+        const fs::path un = Fichier("un.kalvix", AvecHauteur(9));
+        {
+            Session avant(dossier.Chemin());
+            ASSERT_TRUE(avant.commandes.OuvrirFichier(un));
+            avant.document.FixerValeur(kChampHauteur, 4);
+            avant.commandes.FermetureParSignal();
+        }
+        if (changeDepuis) EcrireFichier(un, OctetsConfiguration(AvecHauteur(6)));
+        Session s(dossier.Chemin());
+        ASSERT_TRUE(s.commandes.ProposerCopieSecours());
+        s.dialogues.appels.clear();
+        EXPECT_EQ(s.commandes.Enregistrer(), !changeDepuis);
+        EXPECT_EQ(s.dialogues.appels,
+                  changeDepuis ? QStringList{QStringLiteral("modifié un.kalvix")} : QStringList{});
+        EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(changeDepuis ? 6 : 4)));
+    }
+}
+
 // A configuration edited by hand (comments, blank lines, names the program
 // does not know, CR LF) keeps every line through a save, and through a save
 // under another name; only the program's values change.

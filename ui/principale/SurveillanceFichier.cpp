@@ -48,7 +48,10 @@ void SurveillanceFichier::Evenement() {
 
 void SurveillanceFichier::Rattacher() {
     if (fichier_.empty()) return;
-    if (!dossier_.isEmpty() && !observateur_.directories().contains(dossier_))
+    // A name the desktop's encoding cannot hold (Latin-1 bytes under UTF-8)
+    // is not found: such a file is not watched, and the check before a save
+    // still holds.
+    if (!observateur_.directories().contains(dossier_) && QFile::exists(dossier_))
         observateur_.addPath(dossier_);
     // A watch on a file renamed over ends with the old file.
     if (!observateur_.files().contains(nom_) && QFile::exists(nom_)) observateur_.addPath(nom_);
