@@ -17,6 +17,10 @@
 // place: X_origine and Y_origine, which older files hold, are accepted and
 // ignored, and a save writes neither. Unlike the store, a configuration file with any damaged line
 // is refused whole: nothing of it is applied.
+//
+// Such a file may be edited by hand: comments, blank lines and values of
+// names the program does not know are kept by a save into it (see
+// OctetsConfiguration).
 
 #include <cstdint>
 #include <filesystem>
