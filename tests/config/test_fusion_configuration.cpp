@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -104,6 +106,55 @@ TEST(FusionConfiguration, UneSauvegardeGardeLesLignesQuiNeSontPasAuProgramme) {
         EXPECT_EQ(ecrit, c.attendu);
         EXPECT_TRUE(LireFichierValeurs(ecrit).anomalies.empty());
         EXPECT_EQ(Relu(ecrit), AvecHauteur(5));
+    }
+}
+
+// Whatever a hand made of the lines, the file written opens again with the
+// record saved, and keeps every comment line it had.
+TEST(FusionConfiguration, DesLignesQuelconquesDonnentToujoursUnFichierQuiSOuvre) {
+    const std::string morceaux[] = {
+        "; un commentaire",
+        "",
+        "  \t",
+        "\"Lieu\"=\"club\"",
+        "\"Lieu\"=entier:3",
+        "\"Hauteur_lettres\"=\"deux\"",
+        "\"Hauteur_lettres\"=entier:9",
+        "\"Message_1\"=entier:1",
+        "\"Police\"=\"abime\"",
+        "\"X_origine\"=entier:12",
+        "sans guillemets",
+        "\"ouvert=1",
+        "\"Message_2\"=\"\\q\"",
+        "\r",
+        "\"Choix_message\"=entier:99999999999",
+        std::string("\"Nul\"=\"a\0b\"", 12),
+    };
+    const std::string fins[] = {"\n", "\r\n", "\r\r\n"};
+    ParametresOsd visage = test::ParametresEssai();
+    visage.police = test::PoliceVisage();
+    const ParametresOsd configurations[] = {ParametresOsd{}, visage};
+    std::mt19937 hasard(25);
+    for (int essai = 0; essai < 400; ++essai) {
+        std::string existant = "KALVIX-MAGASIN 1" + fins[hasard() % 2];
+        std::size_t commentaires = 0;
+        for (std::size_t n = hasard() % 12; n > 0; --n) {
+            const std::string& morceau = morceaux[hasard() % std::size(morceaux)];
+            commentaires += morceau.starts_with(';');
+            existant += morceau + (n == 1 && hasard() % 2 ? "" : fins[hasard() % 3]);
+        }
+        const ParametresOsd& parametres = configurations[essai % 2];
+        const std::string ecrit = OctetsConfiguration(parametres, existant);
+        SCOPED_TRACE(::testing::PrintToString(existant));
+        ASSERT_TRUE(LireFichierValeurs(ecrit).anomalies.empty());
+        ParametresOsd relu;
+        ChargerConfiguration(ecrit, "relu.kalvix", relu, 1024, 768);
+        EXPECT_EQ(test::AvecOrigine(parametres, relu), relu);
+        std::size_t gardes = 0;
+        for (std::size_t place = ecrit.find("; un commentaire"); place != std::string::npos;
+             place = ecrit.find("; un commentaire", place + 1))
+            ++gardes;
+        EXPECT_EQ(gardes, commentaires);
     }
 }
 
