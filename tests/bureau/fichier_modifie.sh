@@ -6,8 +6,10 @@
 #    file renamed over it, as a sync does): the box offering to read it again
 #    comes up by itself; Enter takes its default, "Recharger": the window then
 #    holds the new file's values (those stored at the close show it);
-#  - with edits (a key on a slider), the file written again by another
-#    program: Ctrl+S asks before writing over it; Escape ("Annuler") leaves
+#  - with edits (keys on a slider), the file written again by another
+#    program: Ctrl+S asks before writing over it; the two buttons beside the
+#    default, reached with Tab and Enter, write over the file ("Écraser") and
+#    open the save dialog ("Enregistrer sous..."); Escape ("Annuler") leaves
 #    the other program's file as it is and the edits in the window;
 #  - Alt+Q then asks about the edits; "Ne pas enregistrer" (Alt+N) leaves the
 #    file as the other program wrote it.
@@ -136,9 +138,60 @@ ecrire_ailleurs 100
 repondre " Configuration modifiée sur le disque" Return
 titre_sans_marque || echec "après le rechargement, la configuration est marquée modifiée"
 
-# Edits, then another change on the disk: the save asks first.
-touches Tab Down
-attendre 50 titre_marque || echec "Tab puis Bas ne modifient pas la configuration : $(titre)"
+# Edits, then another change on the disk: the save asks first. The two
+# buttons beside the default, reached with Tab and taken with Enter
+# (whatever order the style lays them out in): one writes over the file, the
+# other opens the save dialog, which Escape closes.
+touches Tab
+question=" Configuration modifiée sur le disque"
+ecrase() { ! cmp -s "$racine/club.ailleurs" "$racine/club.kalvix"; }
+dialogue() {
+    local b
+    for b in $(boites); do
+        [ "$(xdotool getwindowname "$b")" != "$question" ] && echo "$b" && return 0
+    done
+    return 1
+}
+issue=
+conclure() {
+    if ecrase; then
+        issue=écraser
+    elif dialogue >/dev/null; then
+        issue=sous
+    else
+        return 1
+    fi
+}
+issues=()
+for tabs in 1 2; do
+    touches Down
+    attendre 50 titre_marque || echec "Bas ne modifie pas la configuration : $(titre)"
+    ecrire_ailleurs $((110 + tabs))
+    cp "$racine/club.kalvix" "$racine/club.ailleurs"
+    touches ctrl+s
+    attendre 100 boite_ouverte || echec "Ctrl+S sur un fichier modifié ailleurs : aucune question"
+    boite=$(boites | head -n1)
+    [ "$(xdotool getwindowname "$boite")" = "$question" ] ||
+        echec "Ctrl+S : boîte « $(xdotool getwindowname "$boite") »"
+    # shellcheck disable=SC2046
+    xdotool windowactivate --sync "$boite" key --clearmodifiers $(printf 'Tab %.0s' $(seq "$tabs")) Return
+    attendre 100 conclure || echec "Tab ×$tabs puis Entrée : ni fichier écrasé ni dialogue"
+    if [ "$issue" = sous ]; then
+        ecrase && echec "« Enregistrer sous... » a écrit club.kalvix"
+        xdotool windowactivate --sync "$(dialogue)" key --clearmodifiers Escape
+        attendre 50 boite_fermee || echec "Échap ne ferme pas le dialogue d'enregistrement"
+        titre_marque || echec "dialogue annulé : les modifications ne sont plus marquées"
+    else
+        attendre 50 titre_sans_marque || echec "Écraser : la configuration reste marquée modifiée"
+    fi
+    echo "question avant d'écraser, Tab ×$tabs puis Entrée : $issue"
+    issues+=("$issue")
+done
+[[ " ${issues[*]} " == *" écraser "* && " ${issues[*]} " == *" sous "* ]] ||
+    echec "Tab puis Entrée n'atteignent pas « Écraser » et « Enregistrer sous... » : ${issues[*]}"
+
+touches Down
+attendre 50 titre_marque || echec "Bas ne modifie pas la configuration : $(titre)"
 ecrire_ailleurs 120
 cp "$racine/club.kalvix" "$racine/club.ailleurs"
 touches ctrl+s
@@ -155,9 +208,9 @@ wait "$pid" || statut=$?
 cmp -s "$racine/club.ailleurs" "$racine/club.kalvix" ||
     echec "« Ne pas enregistrer » a écrit club.kalvix"
 
-# The window held the reloaded file's position (100), moved by one key.
+# The window held the reloaded file's position (100), moved by a few keys.
 position=$(valeur_stockee Position_verticale)
 echo "Position_verticale enregistrée à la fermeture : $position"
 [ -n "$position" ] && [ "$position" -ge 90 ] && [ "$position" -le 110 ] ||
-    echec "Position_verticale = $position : le fichier n'a pas été rechargé (attendu 100 ± un pas)"
+    echec "Position_verticale = $position : le fichier n'a pas été rechargé (attendu 100 ± 3)"
 echo "fichier modifié ailleurs : rechargement et question avant d'écraser, avec de vrais événements X"
