@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "config/CopieSecours.h"
@@ -470,6 +471,31 @@ TEST_F(CommandesFichierTest, ApresUneRepriseLeFichierChangeDepuisEstDemande) {
                   changeDepuis ? QStringList{QStringLiteral("modifié un.kalvix")} : QStringList{});
         EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(changeDepuis ? 6 : 4)));
     }
+}
+
+// A save the disk refuses leaves the file as it was, and what the window
+// knows of it too: the next save finds it unchanged and does not ask.
+TEST_F(CommandesFichierTest, UneSauvegardeRefuseeNeChangePasCeQueLaFenetreConnaitDuFichier) {
+    const fs::path un = Fichier("un.kalvix", AvecHauteur(9));
+    int refus = 1;
+    Session s(dossier.Chemin());
+    CommandesFichier commandesDisquePlein(
+        s.document, s.preferences, s.dialogues, {},
+        std::make_shared<EcrivainFichierStandard>([&refus](EcrivainFichierStandard::Etape e) {
+            if (e == EcrivainFichierStandard::Etape::SecondeMoitie && refus-- > 0)
+                throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        }));
+    ASSERT_TRUE(commandesDisquePlein.OuvrirFichier(un));
+    s.document.FixerValeur(kChampHauteur, 4);
+    EXPECT_FALSE(commandesDisquePlein.Enregistrer());
+    ASSERT_EQ(s.dialogues.appels.size(), 1);
+    EXPECT_TRUE(
+        s.dialogues.appels[0].startsWith(QStringLiteral("erreur Configuration non enregistrée.")));
+    EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(9)));
+    s.dialogues.appels.clear();
+    EXPECT_TRUE(commandesDisquePlein.Enregistrer());
+    EXPECT_TRUE(s.dialogues.appels.isEmpty());
+    EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(4)));
 }
 
 // A configuration edited by hand (comments, blank lines, names the program
