@@ -42,8 +42,8 @@ namespace kalvix {
 
 class DialoguesFichier;
 class DocumentConfiguration;
-class SurveillanceFichier;
 class PreferencesProgramme;
+class SurveillanceFichier;
 struct ParametresOsd;
 
 class CommandesFichier : public QObject {

@@ -1,8 +1,9 @@
 #pragma once
 // What the file commands ask the user (ui/principale/CommandesFichier.h):
 // a file to open, a name to save under, the questions before changes go,
-// those about a file changed on the disk by someone else, and the errors. The window gives the Qt
-// dialogs (DialoguesFichierQt); tests give answers of their own.
+// those about a file changed on the disk by someone else, and the errors.
+// The window gives the Qt dialogs (DialoguesFichierQt); tests give answers
+// of their own.
 
 #include <QString>
 #include <filesystem>
