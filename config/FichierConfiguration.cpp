@@ -9,6 +9,7 @@
 
 #include "config/CheminLisible.h"
 #include "config/FichierValeurs.h"
+#include "config/FusionValeurs.h"
 #include "config/LectureBornee.h"
 #include "config/MagasinFichiers.h"
 #include "config/MagasinValeurs.h"
@@ -165,23 +166,59 @@ ParametresOsd LireConfiguration(const std::filesystem::path& fichier, Parametres
     return depart;
 }
 
-std::string OctetsConfiguration(const ParametresOsd& parametres) {
+std::string OctetsConfiguration(const ParametresOsd& parametres, std::string_view existant) {
     std::vector<ValeurStockee> valeurs = ValeursParametres(parametres);
     std::erase_if(valeurs, [](const ValeurStockee& valeur) {
         return valeur.nom == "X_origine" || valeur.nom == "Y_origine";
     });
-    return EcrireFichierValeurs(valeurs, "Configuration Kalvix");
+    // The font's value is the program's even when the built-in font leaves
+    // it out.
+    constexpr std::string_view kSiens[] = {kNomValeurPolice};
+    return FusionnerValeurs(existant, valeurs, kSiens, "Configuration Kalvix");
 }
 
-void EnregistrerConfiguration(EcrivainFichier& ecrivain, const std::filesystem::path& fichier,
-                              const ParametresOsd& parametres) {
-    const std::string octets = OctetsConfiguration(parametres);
+std::string EnregistrerConfiguration(EcrivainFichier& ecrivain,
+                                     const std::filesystem::path& fichier,
+                                     const ParametresOsd& parametres, std::string_view existant) {
+    std::string octets = OctetsConfiguration(parametres, existant);
     try {
         ecrivain.RemplacerFichier(fichier, octets);
     } catch (const std::exception& erreur) {
         throw ErreurConfiguration(
             DefautFichier(fichier, Texte(Message::EnregistrementImpossible, {erreur.what()})));
     }
+    return octets;
+}
+
+bool FichierSurDisque::DiffereDe(const std::optional<std::string>& connu) const {
+    switch (etat) {
+        case Etat::Absent:
+        case Etat::PasOrdinaire:
+            return false;
+        case Etat::Lu:
+            return !connu || octets != *connu;
+        case Etat::Illisible:
+            break;
+    }
+    return true;
+}
+
+FichierSurDisque LireSurDisque(const std::filesystem::path& fichier) {
+    LectureBornee lecture = LireFichierBorne(fichier, kTailleMaxFichierValeurs);
+    switch (lecture.etat) {
+        case LectureBornee::Etat::Lu:
+            return {FichierSurDisque::Etat::Lu, std::move(lecture.octets)};
+        case LectureBornee::Etat::Absent:
+            if (lecture.erreur == std::errc::no_such_file_or_directory)
+                return {FichierSurDisque::Etat::Absent, {}};
+            break;
+        case LectureBornee::Etat::PasOrdinaire:
+            return {FichierSurDisque::Etat::PasOrdinaire, {}};
+        case LectureBornee::Etat::TropGrand:
+        case LectureBornee::Etat::Illisible:
+            break;
+    }
+    return {FichierSurDisque::Etat::Illisible, {}};
 }
 
 }  // namespace kalvix

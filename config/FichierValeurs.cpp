@@ -282,6 +282,39 @@ ContenuFichierValeurs LireFichierValeurs(std::string_view octets) {
     return contenu;
 }
 
+LigneValeurs LireLigneValeurs(std::string_view ligne) {
+    LigneValeurs resultat{LigneValeurs::Genre::Blanche, {}, false, {}};
+    const std::size_t debut = ligne.find_first_not_of(" \t");
+    if (debut == std::string_view::npos) return resultat;
+    if (ligne[debut] == ';') {
+        resultat.genre = LigneValeurs::Genre::Commentaire;
+        return resultat;
+    }
+    LigneLue lue = LireLigneValeur(ligne.substr(debut));
+    resultat.nom = std::move(lue.nom);
+    resultat.nomLu = lue.nomLu;
+    if (!lue.valeur) {
+        resultat.genre = LigneValeurs::Genre::Abimee;
+        return resultat;
+    }
+    resultat.genre = LigneValeurs::Genre::Valeur;
+    resultat.valeur = std::move(*lue.valeur);
+    return resultat;
+}
+
+std::string TexteValeur(const ValeurStockee& valeur) {
+    std::string sortie;
+    AjouterEntreGuillemets(sortie, valeur.nom);
+    sortie += '=';
+    if (const auto* entier = std::get_if<int32_t>(&valeur.donnee)) {
+        sortie += kPrefixeEntier;
+        sortie += std::to_string(*entier);
+    } else {
+        AjouterEntreGuillemets(sortie, std::get<std::string>(valeur.donnee));
+    }
+    return sortie;
+}
+
 std::string EcrireFichierValeurs(const std::vector<ValeurStockee>& valeurs,
                                  std::string_view commentaire) {
     std::string sortie(kEnteteFichierValeurs);
@@ -294,14 +327,7 @@ std::string EcrireFichierValeurs(const std::vector<ValeurStockee>& valeurs,
         sortie += '\n';
     }
     for (const ValeurStockee& valeur : valeurs) {
-        AjouterEntreGuillemets(sortie, valeur.nom);
-        sortie += '=';
-        if (const auto* entier = std::get_if<int32_t>(&valeur.donnee)) {
-            sortie += kPrefixeEntier;
-            sortie += std::to_string(*entier);
-        } else {
-            AjouterEntreGuillemets(sortie, std::get<std::string>(valeur.donnee));
-        }
+        sortie += TexteValeur(valeur);
         sortie += '\n';
     }
     return sortie;

@@ -55,6 +55,20 @@ struct ContenuFichierValeurs {
 // last anomaly for the whole file.
 ContenuFichierValeurs LireFichierValeurs(std::string_view octets);
 
+// One line after the first, as the reader sees it, without its line end
+// (the LF and a CR before it).
+struct LigneValeurs {
+    enum class Genre { Blanche, Commentaire, Valeur, Abimee };
+    Genre genre;
+    std::string nom;  // Valeur, and Abimee when the name could be read
+    bool nomLu = false;
+    ValeurStockee valeur;  // Valeur
+};
+LigneValeurs LireLigneValeurs(std::string_view ligne);
+
+// One value's line as the writer gives it, without its line end.
+std::string TexteValeur(const ValeurStockee& valeur);
+
 // The bytes of a values file holding `valeurs` in their order; the comment
 // `commentaire` (printable ASCII, may be empty) goes on the second line.
 std::string EcrireFichierValeurs(const std::vector<ValeurStockee>& valeurs,

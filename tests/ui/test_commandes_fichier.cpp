@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCloseEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "config/CopieSecours.h"
@@ -48,7 +51,8 @@ ParametresOsd AvecHauteur(int hauteur) {
 
 // Answers as told; `appels` keeps each question, dialog and error in order:
 // "question <current>|<to open>", "quitter <current>", "reprendre <file>",
-// "ouvrir", "enregistrer", "erreur <text>".
+// "modifié <file>", "recharger <file>", "ouvrir", "enregistrer",
+// "erreur <text>".
 class DialoguesEssai : public DialoguesFichier {
   public:
     fs::path FichierAOuvrir() override {
@@ -72,9 +76,19 @@ class DialoguesEssai : public DialoguesFichier {
         appels << QStringLiteral("reprendre ") + fichier;
         return reprendre;
     }
+    ChoixConflit FichierModifieSurDisque(const QString& fichier) override {
+        appels << QStringLiteral("modifié ") + fichier;
+        return conflit;
+    }
+    bool RechargerFichier(const QString& fichier) override {
+        appels << QStringLiteral("recharger ") + fichier;
+        return recharger;
+    }
     void Erreur(const QString& texte) override { appels << QStringLiteral("erreur ") + texte; }
 
     QStringList appels;
+    ChoixConflit conflit = ChoixConflit::Annuler;
+    bool recharger = true;
     fs::path aOuvrir;
     fs::path nom;
     ChoixModifications choix = ChoixModifications::Annuler;
@@ -332,6 +346,252 @@ TEST_F(CommandesFichierTest, UnFichierDeposeSOuvreUneFoisLeDepotTermine) {
     commandes.OuvrirDepose(un);
     EXPECT_TRUE(document.Fichier().empty());  // not during the drop
     EXPECT_TRUE(QTest::qWaitFor([&] { return document.Fichier() == un; }, 10000));
+}
+
+// Two windows on one file: each save finds what the other wrote, and asks
+// before writing over it.
+TEST_F(CommandesFichierTest, DeuxFenetresSurUnFichierLaSecondeDemandeAvantDEcraser) {
+    const struct {
+        const char* nom;
+        ChoixConflit choix;
+        bool fait;
+        int hauteurDansLeFichier;
+        QStringList appels;
+    } cas[] = {
+        {"annuler", ChoixConflit::Annuler, false, 4, {"modifié club.kalvix"}},
+        {"écraser", ChoixConflit::Ecraser, true, 9, {"modifié club.kalvix"}},
+        {"enregistrer sous",
+         ChoixConflit::EnregistrerSous,
+         true,
+         4,
+         {"modifié club.kalvix", "enregistrer"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path club = Fichier("club.kalvix", AvecHauteur(2));
+        Session a(dossier.Chemin());
+        Session b(dossier.Chemin());
+        ASSERT_TRUE(a.commandes.OuvrirFichier(club));
+        ASSERT_TRUE(b.commandes.OuvrirFichier(club));
+        a.document.FixerValeur(kChampHauteur, 4);
+        ASSERT_TRUE(a.commandes.Enregistrer());
+        EXPECT_TRUE(a.dialogues.appels.isEmpty());  // nobody wrote since A read it
+
+        b.document.FixerValeur(kChampHauteur, 9);
+        b.dialogues.conflit = c.choix;
+        b.dialogues.nom = dossier / "autre.kalvix";
+        EXPECT_EQ(b.commandes.Enregistrer(), c.fait);
+        EXPECT_EQ(b.dialogues.appels, c.appels);
+        EXPECT_EQ(LireConfiguration(club, {}, 0, 0).hauteur, c.hauteurDansLeFichier);
+        EXPECT_EQ(b.document.Modifiee(), !c.fait);
+        if (c.choix == ChoixConflit::EnregistrerSous) {
+            EXPECT_EQ(b.document.Fichier(), dossier / "autre.kalvix");
+            EXPECT_EQ(LireConfiguration(dossier / "autre.kalvix", {}, 0, 0).hauteur, 9);
+        }
+        // A's next save asks in turn when B wrote over it; B's own next
+        // save does not ask again.
+        a.document.FixerValeur(kChampHauteur, 5);
+        a.dialogues.conflit = ChoixConflit::Annuler;
+        EXPECT_EQ(a.commandes.Enregistrer(), c.choix != ChoixConflit::Ecraser);
+        EXPECT_EQ(a.dialogues.appels.size(), c.choix == ChoixConflit::Ecraser ? 1 : 0);
+        if (c.fait) {
+            b.dialogues.appels.clear();
+            b.document.FixerValeur(kChampHauteur, 7);
+            EXPECT_TRUE(b.commandes.Enregistrer());
+            EXPECT_TRUE(b.dialogues.appels.isEmpty());
+        }
+        fs::remove(dossier / "autre.kalvix");
+    }
+}
+
+// The same with two real programs' worth of writing: another process
+// replaces the file while it is open here; the question box's "Écraser"
+// then writes this window's configuration into the lines it had read.
+TEST_F(CommandesFichierTest, UnAutreProcessusEcritLeFichierPendantQuIlEstOuvert) {
+    const std::string main = "KALVIX-MAGASIN 1\r\n; club\r\n\"Lieu\"=\"salle\"\r\n";
+    const fs::path club = dossier / "club.kalvix";
+    EcrireFichier(club, OctetsConfiguration(AvecHauteur(2), main));
+    ASSERT_TRUE(commandes.OuvrirFichier(club));
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        // Another program's writer: the file replaced by a rename.
+        EcrivainFichierStandard ecrivain;
+        ecrivain.RemplacerFichier(club, OctetsConfiguration(AvecHauteur(6)) + "; autre\n");
+        _exit(0);
+    }
+    int etat = 0;
+    ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+    ASSERT_EQ(etat, 0);
+    document.FixerValeur(kChampHauteur, 4);
+    dialogues.conflit = ChoixConflit::Ecraser;
+    ASSERT_TRUE(commandes.Enregistrer());
+    EXPECT_EQ(dialogues.appels.filter(QStringLiteral("modifié")),
+              QStringList{QStringLiteral("modifié club.kalvix")});
+    EXPECT_EQ(LireFichier(club), OctetsConfiguration(AvecHauteur(4), main));
+}
+
+// The check before a save works on the file's bytes: a folder whose name is
+// Latin-1 bytes (not valid in the desktop's encoding) is no exception.
+TEST_F(CommandesFichierTest, UnDossierAuNomLatin1NEmpechePasLaQuestion) {
+    const fs::path latin1 = dossier / "caf\xE9";
+    fs::create_directory(latin1);
+    const fs::path club = latin1 / "club.kalvix";
+    EcrireFichier(club, OctetsConfiguration(AvecHauteur(2)));
+    Session a(dossier.Chemin());
+    Session b(dossier.Chemin());
+    ASSERT_TRUE(a.commandes.OuvrirFichier(club));
+    ASSERT_TRUE(b.commandes.OuvrirFichier(club));
+    a.document.FixerValeur(kChampHauteur, 4);
+    ASSERT_TRUE(a.commandes.Enregistrer());
+    b.document.FixerValeur(kChampHauteur, 9);
+    EXPECT_FALSE(b.commandes.Enregistrer());
+    EXPECT_EQ(b.dialogues.appels, QStringList{QStringLiteral("modifié club.kalvix")});
+    EXPECT_EQ(LireFichier(club), OctetsConfiguration(AvecHauteur(4)));
+}
+
+// Changes taken back from a recovery copy: the file is compared with its
+// content as the copy says it was. Unchanged since, a save writes; changed
+// since, it asks.
+TEST_F(CommandesFichierTest, ApresUneRepriseLeFichierChangeDepuisEstDemande) {
+    for (const bool changeDepuis : {false, true}) {
+        SCOPED_TRACE(changeDepuis ? "changé depuis" : "inchangé");
+        const fs::path un = Fichier("un.kalvix", AvecHauteur(9));
+        {
+            Session avant(dossier.Chemin());
+            ASSERT_TRUE(avant.commandes.OuvrirFichier(un));
+            avant.document.FixerValeur(kChampHauteur, 4);
+            avant.commandes.FermetureParSignal();
+        }
+        if (changeDepuis) EcrireFichier(un, OctetsConfiguration(AvecHauteur(6)));
+        Session s(dossier.Chemin());
+        ASSERT_TRUE(s.commandes.ProposerCopieSecours());
+        s.dialogues.appels.clear();
+        EXPECT_EQ(s.commandes.Enregistrer(), !changeDepuis);
+        EXPECT_EQ(s.dialogues.appels,
+                  changeDepuis ? QStringList{QStringLiteral("modifié un.kalvix")} : QStringList{});
+        EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(changeDepuis ? 6 : 4)));
+    }
+}
+
+// A save the disk refuses leaves the file as it was, and what the window
+// knows of it too: the next save finds it unchanged and does not ask.
+TEST_F(CommandesFichierTest, UneSauvegardeRefuseeNeChangePasCeQueLaFenetreConnaitDuFichier) {
+    const fs::path un = Fichier("un.kalvix", AvecHauteur(9));
+    int refus = 1;
+    Session s(dossier.Chemin());
+    CommandesFichier commandesDisquePlein(
+        s.document, s.preferences, s.dialogues, {},
+        std::make_shared<EcrivainFichierStandard>([&refus](EcrivainFichierStandard::Etape e) {
+            if (e == EcrivainFichierStandard::Etape::SecondeMoitie && refus-- > 0)
+                throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        }));
+    ASSERT_TRUE(commandesDisquePlein.OuvrirFichier(un));
+    s.document.FixerValeur(kChampHauteur, 4);
+    EXPECT_FALSE(commandesDisquePlein.Enregistrer());
+    ASSERT_EQ(s.dialogues.appels.size(), 1);
+    EXPECT_TRUE(
+        s.dialogues.appels[0].startsWith(QStringLiteral("erreur Configuration non enregistrée.")));
+    EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(9)));
+    s.dialogues.appels.clear();
+    EXPECT_TRUE(commandesDisquePlein.Enregistrer());
+    EXPECT_TRUE(s.dialogues.appels.isEmpty());
+    EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(4)));
+}
+
+// A configuration edited by hand (comments, blank lines, names the program
+// does not know, CR LF) keeps every line through a save, and through a save
+// under another name; only the program's values change.
+TEST_F(CommandesFichierTest, UnFichierEditeALaMainGardeSesLignesAuTraversDesSauvegardes) {
+    const std::string propre = OctetsConfiguration(AvecHauteur(2));
+    std::string main = propre;
+    const std::string h2 = "\"Hauteur_lettres\"=entier:2\n";
+    main.replace(main.find(h2), h2.size(),
+                 "; camera 2, salle des fetes\n\n\"Lieu\"=\"club\"\n  " + h2 + "; fin\n");
+    std::string crlf;
+    for (char c : main) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const fs::path club = dossier / "club.kalvix";
+    EcrireFichier(club, crlf);
+    ASSERT_TRUE(commandes.OuvrirFichier(club));
+    document.FixerValeur(kChampHauteur, 5);
+    ASSERT_TRUE(commandes.Enregistrer());
+    EXPECT_TRUE(dialogues.appels.isEmpty());
+    std::string attendu = crlf;
+    const std::string h2crlf = "  \"Hauteur_lettres\"=entier:2\r\n";
+    attendu.replace(attendu.find(h2crlf), h2crlf.size(), "  \"Hauteur_lettres\"=entier:5\r\n");
+    EXPECT_EQ(LireFichier(club), attendu);
+
+    dialogues.nom = dossier / "copie.kalvix";
+    ASSERT_TRUE(commandes.EnregistrerSous());
+    EXPECT_EQ(LireFichier(dossier / "copie.kalvix"), attendu);
+}
+
+// Another process writes the open file: with no edits here, reading it again
+// is offered (accepted or declined); with edits, nothing is asked until the
+// next save. The program's own saves are no change to offer.
+TEST_F(CommandesFichierTest, LaSurveillanceProposeDeRechargerSansModificationsIci) {
+    const struct {
+        const char* nom;
+        bool editionsIci;
+        bool enPlace;  // the other writes the file in place, not by a rename
+        bool recharger;
+    } cas[] = {
+        {"rechargé", false, false, true},
+        {"rechargé, écrit en place", false, true, true},
+        {"refusé", false, false, false},
+        {"éditions ici", true, false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path club = Fichier("club.kalvix", AvecHauteur(2));
+        Session s(dossier.Chemin());
+        QSignalSpy vu(&s.commandes, &CommandesFichier::changeAilleurs);
+        ASSERT_TRUE(s.commandes.OuvrirFichier(club));
+        // A save of its own first: seen by the watch, and not offered.
+        s.document.FixerValeur(kChampHauteur, 3);
+        ASSERT_TRUE(s.commandes.Enregistrer());
+        if (c.editionsIci) s.document.FixerValeur(kChampHauteur, 8);
+        s.dialogues.recharger = c.recharger;
+
+        const std::string autre = OctetsConfiguration(AvecHauteur(6)) + "; autre\n";
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            if (c.enPlace) {
+                EcrireFichier(club, autre);
+            } else {
+                EcrivainFichierStandard ecrivain;
+                ecrivain.RemplacerFichier(club, autre);
+            }
+            _exit(0);
+        }
+        int etat = 0;
+        ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vu.count() > 0; }, 10000));
+        EXPECT_EQ(vu.count(), 1);
+
+        if (c.editionsIci) {
+            // Nothing read over the edits; the next save asks.
+            EXPECT_TRUE(s.dialogues.appels.isEmpty());
+            EXPECT_EQ(s.document.Parametres().hauteur, 8);
+            s.dialogues.conflit = ChoixConflit::Annuler;
+            EXPECT_FALSE(s.commandes.Enregistrer());
+            EXPECT_EQ(s.dialogues.appels, QStringList{QStringLiteral("modifié club.kalvix")});
+            EXPECT_EQ(LireFichier(club), autre);
+            continue;
+        }
+        EXPECT_EQ(s.dialogues.appels, QStringList{QStringLiteral("recharger club.kalvix")});
+        EXPECT_EQ(s.document.Parametres().hauteur, c.recharger ? 6 : 3);
+        EXPECT_FALSE(s.document.Modifiee());
+        // Reloaded: the file is known again, a save does not ask. Declined:
+        // the save asks.
+        s.dialogues.appels.clear();
+        s.document.FixerValeur(kChampHauteur, 7);
+        s.dialogues.conflit = ChoixConflit::Ecraser;
+        EXPECT_TRUE(s.commandes.Enregistrer());
+        EXPECT_EQ(s.dialogues.appels,
+                  c.recharger ? QStringList{} : QStringList{QStringLiteral("modifié club.kalvix")});
+        // Reloaded, the other's comment is in the lines kept.
+        EXPECT_EQ(LireFichier(club).ends_with("; autre\n"), c.recharger);
+    }
 }
 
 // At the quit: a question only for changes not saved in the current file.

@@ -202,6 +202,77 @@ TEST_F(DialoguesFichierQtTest, EnregistrerSousPuisQuitterEtLErreurDansLaBoiteDuP
         << repondeur.boites[0].texte.toStdString();
 }
 
+// Someone else wrote the file since it was read: the box before writing
+// over it, its words and three buttons, Annuler by default; each answer
+// reaches the save.
+TEST_F(DialoguesFichierQtTest, LaQuestionAvantDEcraserUnFichierModifieSurLeDisque) {
+    EcrireFichier(un, OctetsConfiguration(AvecHauteur(7)));
+    Boite question;
+    {
+        SuiteModales suite({Repondre(question, QStringLiteral("Annuler"))});
+        EXPECT_FALSE(commandes.Enregistrer());
+        EXPECT_EQ(suite.Faites(), 1u);
+    }
+    EXPECT_EQ(question.legende, QStringLiteral(" Configuration modifiée sur le disque"));
+    EXPECT_EQ(question.texte,
+              QStringLiteral("« un.kalvix » a été modifié sur le disque depuis son ouverture"));
+    question.boutons.sort();
+    EXPECT_EQ(question.boutons,
+              (QStringList{QStringLiteral("Annuler"), QStringLiteral("Enregistrer sous..."),
+                           QStringLiteral("Écraser")}));
+    EXPECT_EQ(question.parDefaut, QStringLiteral("Annuler"));
+    EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(7)));
+    EXPECT_TRUE(document.Modifiee());
+
+    {
+        SuiteModales suite({Repondre(question, QStringLiteral("Écraser"))});
+        EXPECT_TRUE(commandes.Enregistrer());
+        EXPECT_EQ(suite.Faites(), 1u);
+    }
+    EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(4)));
+    EXPECT_FALSE(document.Modifiee());
+
+    EcrireFichier(un, OctetsConfiguration(AvecHauteur(7)));
+    document.FixerValeur(kChampHauteur, 5);
+    QString titre, dossierDialogue;
+    {
+        SuiteModales suite({Repondre(question, QStringLiteral("Enregistrer sous...")),
+                            Choisir(titre, dossierDialogue, dossier / "autre.kalvix")});
+        EXPECT_TRUE(commandes.Enregistrer());
+        EXPECT_EQ(suite.Faites(), 2u);
+    }
+    EXPECT_EQ(titre, QStringLiteral("Enregistrer la configuration sous"));
+    EXPECT_EQ(document.Fichier(), dossier / "autre.kalvix");
+    EXPECT_EQ(LireFichier(dossier / "autre.kalvix"), OctetsConfiguration(AvecHauteur(5)));
+    EXPECT_EQ(LireFichier(un), OctetsConfiguration(AvecHauteur(7)));
+}
+
+// The file changed on the disk, no edits here: reading it again is offered,
+// Recharger by default.
+TEST_F(DialoguesFichierQtTest, LeRechargementEstProposeSansModificationsIci) {
+    ASSERT_TRUE(commandes.OuvrirSansDemander(un));
+    for (const QString& bouton : {QStringLiteral("&Ignorer"), QStringLiteral("&Recharger")}) {
+        SCOPED_TRACE(bouton.toStdString());
+        const int hauteur = bouton == QStringLiteral("&Ignorer") ? 7 : 8;
+        EcrireFichier(un, OctetsConfiguration(AvecHauteur(hauteur)));
+        Boite question;
+        {
+            SuiteModales suite({Repondre(question, bouton)});
+            commandes.VerifierFichierCourant();
+            EXPECT_EQ(suite.Faites(), 1u);
+        }
+        EXPECT_EQ(question.legende, QStringLiteral(" Configuration modifiée sur le disque"));
+        EXPECT_EQ(question.texte, QStringLiteral("« un.kalvix » a été modifié sur le disque.\n\n"
+                                                 "Voulez-vous le recharger ?"));
+        question.boutons.sort();
+        EXPECT_EQ(question.boutons,
+                  (QStringList{QStringLiteral("&Ignorer"), QStringLiteral("&Recharger")}));
+        EXPECT_EQ(question.parDefaut, QStringLiteral("&Recharger"));
+        EXPECT_EQ(document.Parametres().hauteur, bouton == QStringLiteral("&Ignorer") ? 9 : 8);
+        EXPECT_FALSE(document.Modifiee());
+    }
+}
+
 // Escape takes the changes back: nothing goes unless the user says so.
 TEST_F(DialoguesFichierQtTest, LaRepriseEstProposeeEtEchapLaPrend) {
     commandes.FermetureParSignal();

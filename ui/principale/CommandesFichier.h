@@ -16,21 +16,34 @@
 //
 // Each command reports its failures itself (DialoguesFichier::Erreur) and
 // tells whether it was done.
+//
+// The current file's bytes as last read or written here are kept. A save
+// into the current file first compares the file on the disk with them: when
+// someone else changed it (another window, a hand edit, a sync), the user is
+// asked whether to overwrite it, save under another name, or cancel. A save
+// writes the configuration into the lines kept (config/FusionValeurs.h): the
+// file's comments and values of other names stay. While the file is current
+// it is watched: a change by someone else, the window holding no edits, is
+// offered to be read again; with edits, the next save asks.
 
 #include <QObject>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "config/EcrivainFichier.h"
 #include "ui/principale/QuestionModifications.h"
 
 class QMimeData;
+class QTimer;
 
 namespace kalvix {
 
 class DialoguesFichier;
 class DocumentConfiguration;
 class PreferencesProgramme;
+class SurveillanceFichier;
 struct ParametresOsd;
 
 class CommandesFichier : public QObject {
@@ -91,13 +104,33 @@ class CommandesFichier : public QObject {
     // Whether the document holds changes that are in no file.
     bool ChangementsAPerdre() const;
 
+    // Looks at the current file on the disk now, as a change seen there
+    // does: offers to read it again when someone else changed it and the
+    // document holds no edits.
+    void VerifierFichierCourant();
+
+  signals:
+    // Someone else changed the current file: once for each new content seen,
+    // whether reading it again was offered or left to the next save.
+    void changeAilleurs();
+
   private:
     bool DemanderPuisOuvrir(const std::filesystem::path& fichier, bool demander);
     // Saves when asked to; false when cancelled or the save failed.
     bool SuivreChoix(ChoixModifications choix);
     // The current file's name for the questions; empty without one.
     QString NomCourant() const;
-    bool LireFichier(const std::filesystem::path& fichier, ParametresOsd& parametres);
+    // Reads `fichier` into `parametres` and, when given, its bytes into
+    // `octets`; a failure is reported.
+    bool LireFichier(const std::filesystem::path& fichier, ParametresOsd& parametres,
+                     std::string* octets = nullptr);
+    // The document's file now holds `octets`, as read or written here.
+    void Connaitre(std::string octets);
+    // The current file's bytes as last read or written here. When the
+    // document was given its file elsewhere, those on the disk if they hold
+    // the record the document is compared with. Else (or without a file)
+    // nullopt: not known.
+    std::optional<std::string> Connu();
 
     DocumentConfiguration& document_;
     PreferencesProgramme& preferences_;
@@ -106,6 +139,15 @@ class CommandesFichier : public QObject {
     std::shared_ptr<EcrivainFichier> ecrivain_;
     bool fermetureParSignal_ = false;
     bool copieDeclinee_ = false;  // the recovery copy was offered and declined
+
+    std::filesystem::path fichierConnu_;  // the file `connu_` is the content of
+    std::optional<std::string> connu_;
+    // A change on the disk already offered (or left to the next save): not
+    // asked about twice.
+    std::optional<std::string> signale_;
+    bool occupe_ = false;  // asking whether to read the file again
+    SurveillanceFichier* surveillance_;
+    QTimer* reprise_;  // looks again once no box is open
 };
 
 // The *.kalvix file that a drag brings (one local file), or nothing.

@@ -1,6 +1,8 @@
 #include "ui/principale/DialoguesFichierQt.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/commun/BoiteErreur.h"
 #include "ui/commun/DossierTravailQt.h"
@@ -45,6 +47,38 @@ ChoixModifications DialoguesFichierQt::ModificationsAvantDeQuitter(const QString
 
 bool DialoguesFichierQt::ReprendreModifications(const QString& fichier) {
     return DemanderReprise(proprietaire_, fichier);
+}
+
+ChoixConflit DialoguesFichierQt::FichierModifieSurDisque(const QString& fichier) {
+    QMessageBox boite(QMessageBox::Warning, tr(" Configuration modifiée sur le disque"),
+                      tr("« %1 » a été modifié sur le disque depuis son ouverture").arg(fichier),
+                      QMessageBox::NoButton, proprietaire_);
+    boite.setObjectName(QStringLiteral("QuestionFichierModifie"));
+    QPushButton* ecraser = boite.addButton(tr("Écraser"), QMessageBox::DestructiveRole);
+    QPushButton* sous = boite.addButton(tr("Enregistrer sous..."), QMessageBox::AcceptRole);
+    QPushButton* annuler = boite.addButton(tr("Annuler"), QMessageBox::RejectRole);
+    // Nothing is lost by a key pressed without reading.
+    boite.setDefaultButton(annuler);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    if (boite.clickedButton() == ecraser) return ChoixConflit::Ecraser;
+    if (boite.clickedButton() == sous) return ChoixConflit::EnregistrerSous;
+    return ChoixConflit::Annuler;
+}
+
+bool DialoguesFichierQt::RechargerFichier(const QString& fichier) {
+    QMessageBox boite(
+        QMessageBox::Question, tr(" Configuration modifiée sur le disque"),
+        tr("« %1 » a été modifié sur le disque.\n\nVoulez-vous le recharger ?").arg(fichier),
+        QMessageBox::NoButton, proprietaire_);
+    boite.setObjectName(QStringLiteral("QuestionRecharger"));
+    QPushButton* recharger = boite.addButton(tr("&Recharger"), QMessageBox::AcceptRole);
+    QPushButton* ignorer = boite.addButton(tr("&Ignorer"), QMessageBox::RejectRole);
+    // The window holds no edits: reading the file again loses nothing.
+    boite.setDefaultButton(recharger);
+    boite.setEscapeButton(ignorer);
+    boite.exec();
+    return boite.clickedButton() == recharger;
 }
 
 void DialoguesFichierQt::Erreur(const QString& texte) {

@@ -24,6 +24,8 @@ class DialoguesFichierQt : public DialoguesFichier {
                                                    const QString& aOuvrir) override;
     ChoixModifications ModificationsAvantDeQuitter(const QString& courant) override;
     bool ReprendreModifications(const QString& fichier) override;
+    ChoixConflit FichierModifieSurDisque(const QString& fichier) override;
+    bool RechargerFichier(const QString& fichier) override;
     void Erreur(const QString& texte) override;
 
   private:
