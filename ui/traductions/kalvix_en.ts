@@ -158,6 +158,42 @@ Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
         <source>Configurations Kalvix (*.kalvix)</source>
         <translation>Kalvix configurations (*.kalvix)</translation>
     </message>
+    <message>
+        <source> Configuration modifiée sur le disque</source>
+        <translation> Configuration changed on disk</translation>
+    </message>
+    <message>
+        <source>« %1 » a été modifié sur le disque depuis son ouverture</source>
+        <translation>“%1” has been changed on disk since it was opened</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>« %1 » a été modifié sur le disque.
+
+Voulez-vous le recharger ?</source>
+        <translation>“%1” has been changed on disk.
+
+Do you want to reload it?</translation>
+    </message>
+    <message>
+        <source>&amp;Recharger</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorer</source>
+        <translation>&amp;Ignore</translation>
+    </message>
 </context>
 <context>
     <name>kalvix::DocumentConfiguration</name>
