@@ -64,7 +64,7 @@ QFont Taille(QFont police, bool enPoints, qreal taille) {
 bool Tient(const QFont& police, const QString& texte, int largeur, int hauteur, int lignes) {
     const QFontMetrics mesure(police);
     if (lignes == 1) return mesure.horizontalAdvance(texte) < largeur;
-    if (mesure.lineSpacing() * lignes > hauteur) return false;
+    if (mesure.height() * lignes > hauteur) return false;
     const QRect place = mesure.boundingRect(QRect(0, 0, largeur, 10 * hauteur),
                                             Qt::AlignHCenter | Qt::TextWordWrap, texte);
     return place.width() <= largeur && place.height() <= hauteur;
@@ -81,13 +81,13 @@ void PanneauCentral::Rafraichir() {
     const bool enPoints = policePropre.pointSizeF() > 0;
     const qreal propre = enPoints ? policePropre.pointSizeF() : policePropre.pixelSize();
     // A line a little too long is set in a slightly smaller type (down to
-    // four fifths of the panel's own); longer, on two lines, down to two
-    // thirds; longer still, on one line, cut.
+    // four fifths of the panel's own); longer, on two lines, down to three
+    // fifths; longer still, on one line, cut.
     struct Essai {
         int lignes;
         qreal plusPetite;
     };
-    for (const Essai essai : {Essai{1, 0.8}, Essai{2, 0.67}}) {
+    for (const Essai essai : {Essai{1, 0.8}, Essai{2, 0.6}}) {
         for (qreal taille = propre; taille >= propre * essai.plusPetite; taille -= 0.5) {
             const QFont police = Taille(policePropre, enPoints, taille);
             if (!Tient(police, texte, largeur, hauteur, essai.lignes)) continue;
