@@ -144,8 +144,10 @@ TEST(EvenementsX, LaConsoleRepondAuxClicsEtAEchapPendantAsmBat) {
     test::MagasinTemporaire magasin;
     test::DossierTemporaire travail;
     const test::DossierCourant courant(travail.Chemin());
+    // A script that ends by itself after a while: a step that fails to
+    // stop it fails the test then, not the test's time limit.
     test::EcrireFichier(travail / "asm.bat",
-                        "sleep 300 &\necho $! > petit.pid\necho attente\nwait\n");
+                        "sleep 100 &\necho $! > petit.pid\necho attente\nwait\n");
     const SansTerminal sansTerminal;
     TForm1 fenetre;
     fenetre.show();
