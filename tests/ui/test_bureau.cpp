@@ -27,6 +27,7 @@
 #include "generator/GenererFichiers.h"
 #include "tests/ui/AideTestsUi.h"
 #include "ui/aide/Aide.h"
+#include "ui/aide/VisionneuseAide.h"
 #include "ui/commun/DossierTravailQt.h"
 #include "ui/console/ConsoleAssemblage.h"
 #include "ui/console/DecodageSortie.h"
@@ -309,6 +310,12 @@ TEST(ConsoleAssemblage, SansAsmBatLeDossierEstNommeEtLExempleCopie) {
     EXPECT_FALSE(copier->isVisible());
     EXPECT_TRUE(console->Texte().contains(QStringLiteral("l'aide (F1)")))
         << console->Texte().toStdString();
+    // And F1 there opens it, beside the console.
+    QTest::keyClick(console, Qt::Key_F1);
+    auto* aide = console->findChild<VisionneuseAide*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(aide, nullptr);
+    EXPECT_TRUE(aide->isVisible());
+    aide->close();
 }
 
 // From a terminal, the same words go to the error channel, with the

@@ -20,6 +20,7 @@
 #include "config/DossierTravail.h"
 #include "langue/Langue.h"
 #include "processus/ScriptWindows.h"
+#include "ui/aide/Aide.h"
 #include "ui/commun/DossierTravailQt.h"
 #include "ui/commun/PlaceACote.h"
 #include "ui/commun/PreferencesProgramme.h"
@@ -73,6 +74,8 @@ ConsoleAssemblage::ConsoleAssemblage(QWidget* parent, PreferencesProgramme* pref
     setObjectName(QStringLiteral("ConsoleAssemblage"));
     setWindowTitle(Titre());
     setWindowIcon(IconeKalvix());
+    // F1 opens the help at the section on asm.bat, which the window's texts name.
+    FixerSectionAide(this, "assemblage");
 
     QFont police(QStringLiteral("Liberation Mono"));
     police.setStyleHint(QFont::Monospace);
@@ -330,6 +333,10 @@ void ConsoleAssemblage::closeEvent(QCloseEvent* evenement) {
 }
 
 void ConsoleAssemblage::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->key() == Qt::Key_F1) {
+        OuvrirAide(this);
+        return;
+    }
     if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
         close();
         return;

@@ -11,7 +11,8 @@
 // whole text on the clipboard. After a run that made Kalvix.HEX it closes by
 // itself unless "Fermer après un succès" (remembered by the program) is off.
 // When the folder has no asm.bat, it says so and offers to copy there the
-// example installed with the program. It opens beside the main window.
+// example installed with the program. It opens beside the main window; F1
+// opens the help at its section on asm.bat.
 
 #include <QElapsedTimer>
 #include <QString>
