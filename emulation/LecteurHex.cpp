@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <iterator>
+#include <system_error>
 #include <vector>
 
+#include "config/CheminLisible.h"
 #include "config/LectureBornee.h"
 #include "langue/Catalogue.h"
 
@@ -174,6 +176,17 @@ ImageProgramme LireHex(std::string_view texte) {
     return image;
 }
 
+namespace {
+
+// The folder that holds `fichier`, absolute, as the user would name it.
+std::filesystem::path DossierDe(const std::filesystem::path& fichier) {
+    std::error_code erreur;
+    const std::filesystem::path absolu = std::filesystem::absolute(fichier, erreur);
+    return (erreur ? fichier : absolu).lexically_normal().parent_path();
+}
+
+}  // namespace
+
 ImageProgramme LireFichierHex(const std::filesystem::path& fichier) {
     const std::string nom = fichier.filename().string();
     const LectureBornee lecture = LireFichierBorne(fichier, kTailleMaxFichierHex);
@@ -181,7 +194,7 @@ ImageProgramme LireFichierHex(const std::filesystem::path& fichier) {
         case LectureBornee::Etat::Lu:
             break;
         case LectureBornee::Etat::Absent:
-            throw ErreurHex(Texte(Message::HexAbsent, {nom}));
+            throw ErreurHex(Texte(Message::HexAbsent, {nom, CheminLisible(DossierDe(fichier))}));
         case LectureBornee::Etat::PasOrdinaire:
             throw ErreurHex(Texte(Message::HexPasOrdinaire, {nom}));
         case LectureBornee::Etat::TropGrand:

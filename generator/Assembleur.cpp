@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "config/CheminLisible.h"
 #include "langue/Catalogue.h"
 
 namespace kalvix {
@@ -39,6 +40,16 @@ std::optional<EmpreinteFichier> Empreinte(const std::filesystem::path& chemin) {
     return empreinte;
 }
 
+// The folder as the user knows it: absolute, without "." or a trailing '/'.
+std::filesystem::path Dossier(const std::filesystem::path& dossier) {
+    std::error_code erreur;
+    std::filesystem::path absolu = std::filesystem::absolute(dossier, erreur);
+    if (erreur) return dossier;
+    absolu = absolu.lexically_normal();
+    if (!absolu.has_filename() && absolu.has_relative_path()) absolu = absolu.parent_path();
+    return absolu;
+}
+
 }  // namespace
 
 ResultatGeneration AssemblerSource(BoiteMessage& boite, InterpreteurCommandes& interpreteur,
@@ -66,8 +77,11 @@ ResultatGeneration AssemblerSource(BoiteMessage& boite, InterpreteurCommandes& i
     if (ancienInconnu) return ResultatGeneration::PasDeHex;
     if (ancien && Empreinte(hex) == ancien) return ResultatGeneration::PasDeHex;
 
-    boite.Afficher(Texte(Message::SourceAssemblee), Texte(Message::LegendeSourceAssemblee),
-                   IconeBoite::Information);
+    // The box's own words, then the folder where the file is.
+    const std::string texte =
+        Texte(Message::SourceAssemblee) + "\n" +
+        Texte(Message::DossierSourceAssemblee, {CheminLisible(Dossier(dossier))});
+    boite.Afficher(texte, Texte(Message::LegendeSourceAssemblee), IconeBoite::Information);
     return ResultatGeneration::HexDisponible;
 }
 

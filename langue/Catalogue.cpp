@@ -215,8 +215,10 @@ constexpr EntreeCatalogue kEntrees[] = {
      "data after the end-of-file record."},
     {HexTronque, "fichier tronqu\xE9 : l'enregistrement de fin (:00000001FF) manque.",
      "truncated file: the end-of-file record (:00000001FF) is missing."},
-    {HexAbsent, "Le fichier {1} n'existe pas : g\xE9n\xE9rez et assemblez d'abord le programme.",
-     "The file {1} does not exist: generate and assemble the program first."},
+    {HexAbsent,
+     "Le fichier {1} n'existe pas dans le dossier {2} : g\xE9n\xE9rez et assemblez d'abord le "
+     "programme.",
+     "The file {1} does not exist in the folder {2}: generate and assemble the program first."},
     {HexPasOrdinaire, "{1} n'est pas un fichier ordinaire.", "{1} is not a regular file."},
     {HexTropGrand,
      "{1} est trop grand ({2} octets) pour \xEAtre l'image d'un PIC16F84, qui tient en {3} octets "
@@ -741,6 +743,7 @@ constexpr EntreeCatalogue kEntrees[] = {
      " Cr\xE9"
      "ation et assemblage du fichier 'Kalvix.ASM' :",
      " Creating and assembling 'Kalvix.ASM':"},
+    {DossierSourceAssemblee, "Dossier : {1}", "Folder: {1}"},
 };
 
 constexpr bool DansLOrdre() {

@@ -115,7 +115,7 @@ enum class Message {
     HexMot14Bits,           // {1}: the address
     HexApresFin,
     HexTronque,
-    HexAbsent,        // {1}: the file
+    HexAbsent,        // {1}: the file, {2}: its folder
     HexPasOrdinaire,  // {1}: the file
     HexTropGrand,     // {1}: the file, {2}: its size, {3}: the limit
     HexIllisible,     // {1}: the file
@@ -313,6 +313,7 @@ enum class Message {
     LegendeSourceNonCreee,
     SourceAssemblee,
     LegendeSourceAssemblee,
+    DossierSourceAssemblee,  // {1}: the folder, under the success box's text
 
     Fin,  // not a message: the number of them
 };

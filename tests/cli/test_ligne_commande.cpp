@@ -215,7 +215,8 @@ TEST_F(Generer, AvecUnAsmBatQuiAssembleSortEnZeroEtLeDit) {
               "Cr\xC3\xA9"
               "ation et assemblage du fichier 'Kalvix.ASM' : Le fichier ASM a "
               "\xC3\xA9t\xC3\xA9 cr\xC3\xA9\xC3\xA9 et assembl\xC3\xA9 : 'Kalvix.HEX' est "
-              "disponible.\n");
+              "disponible.\nDossier : " +
+                  dossier_.Chemin().string() + "\n");
     EXPECT_TRUE(LireFichier(dossier_ / "Kalvix.ASM") == GenererSource(test::ParametresEssai()));
     EXPECT_TRUE(fs::is_regular_file(dossier_ / "Kalvix.HEX"));
 }

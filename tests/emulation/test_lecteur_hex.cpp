@@ -131,9 +131,10 @@ TEST(LecteurHex, FichierAbsentOuIllisible) {
         LireFichierHex(dossier / "Kalvix.HEX");
         ADD_FAILURE() << "fichier absent accepte";
     } catch (const ErreurHex& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Le fichier Kalvix.HEX n'existe pas : g\xE9n\xE9rez et assemblez d'abord le "
-                  "programme.");
+        // The folder looked in is named.
+        EXPECT_EQ(std::string(e.what()), "Le fichier Kalvix.HEX n'existe pas dans le dossier " +
+                                             dossier.Chemin().string() +
+                                             " : g\xE9n\xE9rez et assemblez d'abord le programme.");
     }
     std::filesystem::create_directory(dossier / "Dossier.HEX");
     try {
@@ -261,8 +262,9 @@ TEST_F(LecteurHexEnAnglais, LesFichiersRefusesLeDisentEnAnglais) {
         EXPECT_EQ(erreur(), c.attendu) << c.nom;
     }
     std::filesystem::remove(dossier / "Kalvix.HEX");
-    EXPECT_EQ(erreur(),
-              "The file Kalvix.HEX does not exist: generate and assemble the program first.");
+    EXPECT_EQ(erreur(), "The file Kalvix.HEX does not exist in the folder " +
+                            dossier.Chemin().string() +
+                            ": generate and assemble the program first.");
     std::filesystem::create_directory(dossier / "Kalvix.HEX");
     EXPECT_EQ(erreur(), "Kalvix.HEX is not a regular file.");
 }

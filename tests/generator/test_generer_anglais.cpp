@@ -56,7 +56,11 @@ TEST_F(GenererEnAnglais, LesBoitesParlentAnglais) {
         test::InterpreteurPosix interpreteur;
         EXPECT_EQ(GenererFichiers(parametres, boites, interpreteur, dossier.Chemin()), c.resultat);
         ASSERT_EQ(boites.appels.size(), 1u);
-        EXPECT_EQ(boites.appels[0].texte, c.texte);
+        // The success box names the folder on a line of its own.
+        const std::string dossierNomme = c.resultat == ResultatGeneration::HexDisponible
+                                             ? "\nFolder: " + dossier.Chemin().string()
+                                             : "";
+        EXPECT_EQ(boites.appels[0].texte, c.texte + dossierNomme);
         EXPECT_EQ(boites.appels[0].legende, c.legende);
         EXPECT_EQ(boites.appels[0].icone, c.icone);
         EXPECT_TRUE(test::SansFrancais(boites.appels[0].texte + boites.appels[0].legende));

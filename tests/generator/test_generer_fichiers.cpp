@@ -42,6 +42,10 @@ const std::string kLegendeEchec =
     "ation du fichier ASM :";
 const std::string kTexteSucces =
     "Le fichier ASM a \xE9t\xE9 cr\xE9\xE9 et assembl\xE9 : 'Kalvix.HEX' est disponible.";
+// The success box's text, then the folder where Kalvix.HEX is.
+std::string TexteSucces(const fs::path& dossier) {
+    return kTexteSucces + "\nDossier : " + dossier.string();
+}
 const std::string kLegendeSucces =
     " Cr\xE9"
     "ation et assemblage du fichier 'Kalvix.ASM' :";
@@ -98,9 +102,33 @@ TEST_F(GenererFichiersTest, WritesTheSourceRunsAsmBatOnceItIsClosedAndReportsThe
     EXPECT_EQ(LireFichier(dossier / "vu.asm"), attendu);
     EXPECT_EQ(interpreteur.nombreExecutions, 1);
     ASSERT_EQ(boites.appels.size(), 1u);
-    EXPECT_EQ(boites.appels[0].texte, kTexteSucces);
+    EXPECT_EQ(boites.appels[0].texte, TexteSucces(dossier.Chemin()));
     EXPECT_EQ(boites.appels[0].legende, kLegendeSucces);
     EXPECT_EQ(boites.appels[0].icone, IconeBoite::Information);
+}
+
+// The folder is named whole, from the root, however the generation was
+// given it: the working folder ".", or a name with accents (UTF-8 on disk,
+// Windows-1252 in the box, as every text of the program).
+TEST_F(GenererFichiersTest, TheSuccessBoxNamesTheFolder) {
+    const fs::path accents = dossier / "essai \xC3\xA9t\xC3\xA9";
+    fs::create_directory(accents);
+    EcrireFichier(accents / "asm.bat", "echo ':00000001FF' > Kalvix.HEX\n");
+    const fs::path avant = fs::current_path();
+    fs::current_path(accents);
+    struct Retour {
+        fs::path dossier;
+        ~Retour() { fs::current_path(dossier); }
+    } retour{avant};
+    for (const fs::path& donne : {fs::path("."), accents}) {
+        boites.appels.clear();
+        EXPECT_EQ(GenererFichiers(ParametresOsd{}, boites, interpreteur, donne),
+                  ResultatGeneration::HexDisponible);
+        ASSERT_EQ(boites.appels.size(), 1u);
+        EXPECT_EQ(boites.appels[0].texte,
+                  kTexteSucces + "\nDossier : " + dossier.Chemin().string() + "/essai \xE9t\xE9")
+            << donne;
+    }
 }
 
 TEST_F(GenererFichiersTest, OldHexIsRemovedAndNoBoxWhenTheScriptMakesNothing) {
@@ -407,7 +435,7 @@ TEST_F(GenererFichiersTest, HexThatCouldNotBeRemovedIsNotReportedUnlessTheRunCha
     EXPECT_EQ(Generer(), ResultatGeneration::HexDisponible);
     verrou.Retirer();
     ASSERT_EQ(boites.appels.size(), 1u);
-    EXPECT_EQ(boites.appels[0].texte, kTexteSucces);
+    EXPECT_EQ(boites.appels[0].texte, TexteSucces(dossier.Chemin()));
 }
 
 TEST_F(GenererFichiersTest, DirectoryNamedKalvixHexIsNeitherRemovedNorReported) {

@@ -77,9 +77,11 @@ bool Vivant(pid_t pid) {
 }
 
 TEST(ArretAsmBat, UnScriptSansFinSArreteEtLaFenetreGardeTout) {
-    enum class Arret { CaseConsole, BoutonArreter, Sigint, Sigterm };
-    for (const Arret arret :
-         {Arret::CaseConsole, Arret::BoutonArreter, Arret::Sigint, Arret::Sigterm}) {
+    // ClicFenetre: the click goes to the console's native window, which hands
+    // it to the button, as the window system's clicks do.
+    enum class Arret { CaseConsole, BoutonArreter, ClicFenetre, Sigint, Sigterm };
+    for (const Arret arret : {Arret::CaseConsole, Arret::BoutonArreter, Arret::ClicFenetre,
+                              Arret::Sigint, Arret::Sigterm}) {
         SCOPED_TRACE(int(arret));
         test::MagasinTemporaire magasin;
         test::DossierTemporaire travail;
@@ -112,6 +114,12 @@ TEST(ArretAsmBat, UnScriptSansFinSArreteEtLaFenetreGardeTout) {
                 case Arret::BoutonArreter:
                     test::Controle<QPushButton>(*console, "BoutonArreter")->click();
                     break;
+                case Arret::ClicFenetre: {
+                    auto* bouton = test::Controle<QPushButton>(*console, "BoutonArreter");
+                    QTest::mouseClick(console->windowHandle(), Qt::LeftButton, {},
+                                      bouton->mapTo(console, bouton->rect().center()));
+                    break;
+                }
                 case Arret::Sigint:
                     kill(getpid(), SIGINT);
                     break;

@@ -2,7 +2,9 @@
 // platform of origin, characters beyond U+FFFF in the message boxes, the
 // console window of asm.bat, and the installed data folder.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include "generator/GenererFichiers.h"
 #include "tests/ui/AideTestsUi.h"
 #include "ui/aide/Aide.h"
+#include "ui/aide/VisionneuseAide.h"
 #include "ui/commun/DossierTravailQt.h"
 #include "ui/console/ConsoleAssemblage.h"
 #include "ui/console/DecodageSortie.h"
@@ -248,20 +251,98 @@ TEST(ConsoleAssemblage, SeFermeSurUnNouveauHexResteOuverteSinon) {
     EXPECT_EQ(console->Texte(), QStringLiteral("assemblage\n"));
 }
 
-TEST(ConsoleAssemblage, SansAsmBatNiNouveauHexLaFenetreLeDit) {
+// Without asm.bat nothing is run: the console says so in the program's
+// words, naming the folder (here a Latin-1 name, not UTF-8), and copies the
+// installed example there on request; the next run uses it. A copy that
+// fails says why; without an installed example, no button.
+TEST(ConsoleAssemblage, SansAsmBatLeDossierEstNommeEtLExempleCopie) {
     QWidget proprietaire;
-    test::DossierTemporaire dossier;
+    test::DossierTemporaire racine;
+    const std::filesystem::path dossier = racine / "essai \xE9t\xE9";
+    std::filesystem::create_directory(dossier);
+    test::EcrireFichier(dossier / "Kalvix.ASM", "source\n");
+    const std::filesystem::path exemple = racine / "donnees" / "asm.bat";
+    std::filesystem::create_directory(exemple.parent_path());
+    test::EcrireFichier(exemple, "echo exemple\ncp Kalvix.ASM Kalvix.HEX\n");
     InterpreteurAssemblage interpreteur(&proprietaire, false);
-    // An old file that stays as it was (the script does nothing) is no new one.
-    test::EcrireFichier(dossier / "Kalvix.HEX", "ancien\n");
-    interpreteur.ExecuterEtAttendre(dossier.Chemin(), "asm.bat");
+    interpreteur.exemple = exemple;
+
+    interpreteur.ExecuterEtAttendre(dossier, "asm.bat");
+    EXPECT_FALSE(interpreteur.Dernier().demarre);
     ConsoleAssemblage* console = InterpreteurAssemblage::Console(&proprietaire);
     ASSERT_NE(console, nullptr);
     EXPECT_TRUE(console->isVisible());
-    EXPECT_TRUE(console->Texte().contains(QStringLiteral("asm.bat")));
-    EXPECT_TRUE(console->Texte().endsWith(
-        QStringLiteral("Aucun nouveau fichier 'Kalvix.HEX' n'a été produit.\n")));
-    EXPECT_NE(interpreteur.Dernier().statut, 0);
+    EXPECT_FALSE(console->EnCours());
+    const QString texte = console->Texte();
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Pas de fichier asm.bat dans le dossier ") +
+                                 QString::fromLocal8Bit(dossier.c_str()) +
+                                 QStringLiteral(" : rien n'a été assemblé.")))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromLocal8Bit(exemple.c_str()))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("cannot open")));
+    auto* copier = test::Controle<QPushButton>(*console, "BoutonExemple");
+    ASSERT_TRUE(copier->isVisible());
+    console->grab().save(test::DossierCaptures() + QStringLiteral("/console-sans-asm-bat.png"));
+
+    QTest::mouseClick(copier, Qt::LeftButton);
+    EXPECT_EQ(test::LireFichier(dossier / "asm.bat"), test::LireFichier(exemple));
+    EXPECT_FALSE(copier->isVisible());
+    EXPECT_TRUE(console->Texte().contains(QStringLiteral("asm.bat copié dans le dossier ")))
+        << console->Texte().toStdString();
+
+    interpreteur.ExecuterEtAttendre(dossier, "asm.bat");
+    EXPECT_EQ(interpreteur.Dernier().statut, 0);
+    EXPECT_TRUE(std::filesystem::exists(dossier / "Kalvix.HEX"));
+
+    // A folder that cannot be made (a file stands in its path): the copy says why.
+    test::EcrireFichier(racine / "fichier", "");
+    const std::filesystem::path impossible = racine / "fichier" / "sous";
+    interpreteur.ExecuterEtAttendre(impossible, "asm.bat");
+    ASSERT_TRUE(copier->isVisible());
+    QTest::mouseClick(copier, Qt::LeftButton);
+    EXPECT_TRUE(copier->isVisible());
+    const QString echec = console->Texte().section(QLatin1Char('\n'), -2, -2);
+    EXPECT_TRUE(echec.contains(QStringLiteral("fichier/sous"))) << echec.toStdString();
+
+    // No example installed: the help is named, no button.
+    interpreteur.exemple = racine / "absent" / "asm.bat";
+    interpreteur.ExecuterEtAttendre(racine / "absent", "asm.bat");
+    EXPECT_FALSE(copier->isVisible());
+    EXPECT_TRUE(console->Texte().contains(QStringLiteral("l'aide (F1)")))
+        << console->Texte().toStdString();
+    // And F1 there opens it, beside the console.
+    QTest::keyClick(console, Qt::Key_F1);
+    auto* aide = console->findChild<VisionneuseAide*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(aide, nullptr);
+    EXPECT_TRUE(aide->isVisible());
+    aide->close();
+}
+
+// From a terminal, the same words go to the error channel, with the
+// installed example's place.
+TEST(ConsoleAssemblage, VersLeTerminalSansAsmBatLeDossierEstNomme) {
+    QWidget proprietaire;
+    test::DossierTemporaire dossier;
+    const std::filesystem::path exemple = dossier / "asm.bat.exemple";
+    test::EcrireFichier(exemple, "touch Kalvix.HEX\n");
+    std::filesystem::create_directory(dossier / "travail");
+    const std::filesystem::path erreurs = dossier / "erreurs.txt";
+    const int ancien = dup(STDERR_FILENO);
+    const int fichier = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fichier, STDERR_FILENO);
+    close(fichier);
+    InterpreteurAssemblage interpreteur(&proprietaire, true);
+    interpreteur.exemple = exemple;
+    interpreteur.ExecuterEtAttendre(dossier / "travail", "asm.bat");
+    dup2(ancien, STDERR_FILENO);
+    close(ancien);
+    EXPECT_FALSE(interpreteur.Dernier().demarre);
+    EXPECT_EQ(InterpreteurAssemblage::Console(&proprietaire), nullptr);
+    EXPECT_EQ(test::LireFichier(erreurs),
+              "Pas de fichier asm.bat dans le dossier " + (dossier / "travail").string() +
+                  " : rien n'a \xC3\xA9t\xC3\xA9 assembl\xC3\xA9.\nL'exemple install\xC3\xA9 "
+                  "avec Kalvix, pour gpasm : " +
+                  exemple.string() + "\n");
 }
 
 TEST(ConsoleAssemblage, VersLeTerminalAucuneFenetre) {

@@ -47,7 +47,9 @@ TEST(ConsoleAssemblage, ScriptWindowsCopierEtEchapOuFermer) {
     ASSERT_TRUE(console->isVisible());
     const QString texte = console->Texte();
     EXPECT_TRUE(texte.contains(QStringLiteral("@echo: not found"))) << texte.toStdString();
-    EXPECT_TRUE(texte.endsWith(ConsoleAssemblage::TexteScriptWindows() + QStringLiteral("\n")))
+    EXPECT_TRUE(
+        texte.endsWith(ConsoleAssemblage::TexteScriptWindows(ConsoleAssemblage::ExempleInstalle()) +
+                       QStringLiteral("\n")))
         << texte.toStdString();
     console->resize(900, console->height());
     console->grab().save(test::DossierCaptures() + QStringLiteral("/console-script-windows.png"));
@@ -63,7 +65,8 @@ TEST(ConsoleAssemblage, ScriptWindowsCopierEtEchapOuFermer) {
     test::EcrireFichier(dossier / "asm.bat", "echo 'Kalvix.ASM:3:Error' >&2\nexit 1\n");
     AssemblerSource(boite, interpreteur, dossier.Chemin());
     ASSERT_TRUE(console->isVisible());
-    EXPECT_FALSE(console->Texte().contains(ConsoleAssemblage::TexteScriptWindows()));
+    EXPECT_FALSE(console->Texte().contains(
+        ConsoleAssemblage::TexteScriptWindows(ConsoleAssemblage::ExempleInstalle())));
     QTest::mouseClick(Controle<QPushButton>(*console, "BoutonFermer"), Qt::LeftButton);
     EXPECT_FALSE(console->isVisible());
 }

@@ -147,7 +147,7 @@ TEST_F(DialoguesFichierQtTest, LaQuestionVientAvantLeDialogueDOuverture) {
     EXPECT_EQ(question.texte,
               QStringLiteral("La configuration a été modifiée depuis l'ouverture ou "
                              "l'enregistrement de « un.kalvix ».\n\nVoulez-vous enregistrer les "
-                             "modifications avant d'ouvrir une autre configuration ?"));
+                             "modifications avant d'ouvrir une autre configuration\u00A0?"));
     question.boutons.sort();
     EXPECT_EQ(question.boutons,
               (QStringList{QStringLiteral("&Enregistrer"), QStringLiteral("&Ne pas enregistrer"),
@@ -188,7 +188,7 @@ TEST_F(DialoguesFichierQtTest, EnregistrerSousPuisQuitterEtLErreurDansLaBoiteDuP
     EXPECT_EQ(question.texte,
               QStringLiteral("La configuration a été modifiée depuis l'ouverture ou "
                              "l'enregistrement de « relais.kalvix ».\n\nVoulez-vous enregistrer "
-                             "les modifications avant de quitter ?"));
+                             "les modifications avant de quitter\u00A0?"));
     EXPECT_EQ(question.parDefaut, QStringLiteral("Annuler"));
     EXPECT_EQ(LireFichier(relais), OctetsConfiguration(AvecHauteur(6)));
 

@@ -12,8 +12,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "ui/document/DocumentConfiguration.h"
 #include "ui/emulation/EcranTele.h"
 #include "ui/emulation/FenetreEmulation.h"
+#include "ui/emulation/ZoneAvertissements.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/TForm1.h"
 
@@ -193,6 +196,73 @@ TEST_F(Ecran, LesNomsDesZonesSurNulTexte) {
         fenetre_.ImageEcran().save(test::DossierCaptures() +
                                    QStringLiteral("/ecran_tele_noms_%1.png").arg(c.choix));
     }
+}
+
+// At any size of the picture the two names stand apart, even when their
+// bands are thinner than their type, each on a dark ground of its own that
+// the test card's colours (navy among them) show through only faintly.
+TEST_F(Ecran, LesNomsDesZonesNeSeChevauchentPasEtRestentLisibles) {
+    Montrer(Antenne());
+    const EcranTele* tele = Tele(fenetre_);
+    for (const QSize taille :
+         {QSize(160, 120), QSize(320, 240), QSize(640, 480), QSize(1280, 960)}) {
+        SCOPED_TRACE(taille.width());
+        const auto noms = tele->NomsZones(taille);
+        ASSERT_EQ(noms.size(), 2u);
+        // The ink of a name in a band thinner than its type spills over.
+        const auto encre = [](const auto& n) {
+            const double deborde = std::max(0.0, (n.taillePolice + 2 - n.place.height()) / 2);
+            return n.place.adjusted(0, -deborde, 0, deborde);
+        };
+        EXPECT_FALSE(encre(noms[0]).intersects(encre(noms[1])))
+            << noms[0].nom.toStdString() << " / " << noms[1].nom.toStdString();
+        QImage image(taille, QImage::Format_RGB32);
+        QPainter p(&image);
+        tele->Dessiner(p, taille);
+        p.end();
+        for (const auto& n : noms) {
+            const QPoint coin = n.place.topLeft().toPoint() + QPoint(1, 1);
+            const QRgb fond = image.pixel(coin);
+            EXPECT_LT(qGray(fond), 60) << n.nom.toStdString() << " " << qRed(fond) << ","
+                                       << qGreen(fond) << "," << qBlue(fond);
+        }
+        image.save(test::DossierCaptures() +
+                   QStringLiteral("/ecran_tele_noms_%1.png").arg(taille.width()));
+    }
+}
+
+// The warnings area: no scroll bar while its lines fit, four whole lines
+// without one, a scroll bar only beyond.
+TEST(ZoneAvertissements, QuatreLignesEntieresEtUneBarreSeulementAuDela) {
+    QWidget fenetre;
+    auto* zone = new ZoneAvertissements(&fenetre);
+    zone->resize(600, zone->height());
+    fenetre.resize(600, zone->height());
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    const struct {
+        const char* fichier;
+        const char* avertissements;
+        bool barre;
+    } cas[] = {
+        {"", "", false},
+        {"Kalvix.HEX n'est pas la configuration en cours.", "un\ndeux\ntrois", false},
+        {"", "un\ndeux\ntrois\nquatre", false},
+        {"Kalvix.HEX n'est pas la configuration en cours.", "un\ndeux\ntrois\nquatre", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.avertissements);
+        zone->FixerMessageFichier(QString::fromUtf8(c.fichier));
+        zone->FixerAvertissements(QString::fromUtf8(c.avertissements));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zone->verticalScrollBar()->isVisible(), c.barre);
+        if (!c.barre) {
+            // The last line whole: the lines' height at the area's width fits.
+            EXPECT_LE(zone->widget()->heightForWidth(zone->viewport()->width()),
+                      zone->viewport()->height());
+        }
+    }
+    fenetre.grab().save(test::DossierCaptures() + QStringLiteral("/zone_avertissements.png"));
 }
 
 class EcranEtFenetre : public ::testing::Test {

@@ -93,9 +93,11 @@ TEST(FenetreEmulation, DitClairementQuandKalvixHexManqueOuEstAbime) {
     fenetre.ChoisirSource(SourceEcran::FichierHex);
     fenetre.show();
     EXPECT_FALSE(fenetre.EnMarche());
+    // The folder looked in is named, from the root.
     EXPECT_EQ(fenetre.TexteEtat(),
-              QString::fromUtf8("Le fichier Kalvix.HEX n'existe pas : générez et assemblez "
-                                "d'abord le programme."));
+              QString::fromUtf8("Le fichier Kalvix.HEX n'existe pas dans le dossier ") +
+                  QString::fromStdString(dossier.Chemin().string()) +
+                  QString::fromUtf8(" : générez et assemblez d'abord le programme."));
     fenetre.AvancerTrame();  // a stray tick does nothing
     EXPECT_EQ(fenetre.PixelsAllumes(), 0);
 

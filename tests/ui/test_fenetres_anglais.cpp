@@ -168,10 +168,12 @@ TEST_F(EnAnglais, ConsoleNoteDesLignesOmises) {
 
 TEST_F(EnAnglais, ExplicationsDeLaConsoleEtDeLaFermetureRefusee) {
     // The console is 80 columns wide.
-    for (const QString& ligne : ConsoleAssemblage::TexteScriptWindows().split(u'\n'))
+    for (const QString& ligne :
+         ConsoleAssemblage::TexteScriptWindows("/usr/share/kalvix/asm.bat").split(u'\n'))
         EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
-    EXPECT_TRUE(ConsoleAssemblage::TexteScriptWindows().startsWith(
-        QStringLiteral("The “not found” lines above come from a Windows batch file:")));
+    EXPECT_TRUE(ConsoleAssemblage::TexteScriptWindows("/usr/share/kalvix/asm.bat")
+                    .startsWith(QStringLiteral(
+                        "The “not found” lines above come from a Windows batch file:")));
     EXPECT_EQ(InterpreteurAssemblage::TexteFermetureRefusee(true),
               QStringLiteral("Kalvix stays open while asm.bat runs: Ctrl+C in this terminal "
                              "stops it."));

@@ -189,9 +189,10 @@ TEST_F(Commandes, GenererEcritLeSourceEtLAssembleAvecAsmBat) {
     ASSERT_EQ(repondeur.boites.size(), 1u);
     EXPECT_EQ(repondeur.boites[0].legende,
               QStringLiteral(" Création et assemblage du fichier 'Kalvix.ASM' :"));
-    EXPECT_EQ(
-        repondeur.boites[0].texte,
-        QStringLiteral("Le fichier ASM a été créé et assemblé : 'Kalvix.HEX' est disponible."));
+    EXPECT_EQ(repondeur.boites[0].texte,
+              QStringLiteral("Le fichier ASM a été créé et assemblé : 'Kalvix.HEX' est "
+                             "disponible.\nDossier : ") +
+                  QString::fromStdString(std::filesystem::current_path().string()));
     EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Information);
     // The new Kalvix.HEX is loaded into the open emulated screen.
     EXPECT_TRUE(fenetre_.EcranEmule()->EnMarche())

@@ -153,7 +153,7 @@ TEST(FichierCourant, DemandeAvantQuUnFichierRemplaceDesChangementsNonEnregistres
         EXPECT_TRUE(reponse.Faite());
         EXPECT_EQ(reponse.texte, QStringLiteral("La configuration a été modifiée.\n\nVoulez-vous "
                                                 "enregistrer les modifications avant d'ouvrir « "
-                                                "un.kalvix » ?"));
+                                                "un.kalvix »\u00A0?"));
         EXPECT_EQ(hauteur->value(), 7);
     }
     {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/ui/AideTestsUi.h"
+#include "ui/principale/NoteCaracteres.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/TForm1.h"
 
@@ -39,12 +40,52 @@ TEST(PanneauCentral, UneNotePasseAuDessusDeLAvertissementPuisSEnVaSansBougerLePa
     EXPECT_EQ(panneau->text(), note);
     EXPECT_TRUE(panneau->toolTip().isEmpty());
     panneau->grab().save(test::DossierCaptures() + QStringLiteral("/panneau_note.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(panneau->Note().isEmpty(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panneau->Note().isEmpty(); }, 10000));
     EXPECT_EQ(panneau->TexteAffiche(), longue);
 
     panneau->FixerAvertissement(QString());
     EXPECT_EQ(panneau->text(), legende);
     EXPECT_EQ(panneau->font(), fenetre.findChild<QStatusBar*>()->font());
+    EXPECT_EQ(panneau->geometry(), place);
+}
+
+// The note for several blanked characters is too long for one line even in
+// smaller type: it goes on two, whole, within the panel. What the program is
+// busy with (asm.bat running) stands over the note and the warnings until
+// it is done.
+TEST(PanneauCentral, UneLongueNoteSurDeuxLignesEtLOccupationAuDessusDeTout) {
+    test::MagasinTemporaire magasin;
+    TForm1 fenetre;
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    auto* panneau = fenetre.findChild<PanneauCentral*>(QStringLiteral("PanneauCentral"));
+    ASSERT_NE(panneau, nullptr);
+    const QRect place = panneau->geometry();
+
+    // The longest note the filter writes, and more: too long for one line
+    // even at four fifths of the type, whatever the desktop's fonts.
+    QString note = NoteCaracteresEffaces(QStringLiteral("çéàùôî"));
+    while (panneau->fontMetrics().horizontalAdvance(note) < place.width() * 3 / 2)
+        note += QStringLiteral(" (vérifiez)");
+    ASSERT_LT(panneau->fontMetrics().horizontalAdvance(note), place.width() * 2);
+    panneau->MontrerNote(note, 60000);
+    EXPECT_EQ(panneau->text(), note);
+    EXPECT_TRUE(panneau->toolTip().isEmpty());
+    EXPECT_TRUE(panneau->wordWrap());
+    const QRect dedans = panneau->contentsRect();
+    const QRect encre = panneau->fontMetrics().boundingRect(
+        dedans, Qt::AlignCenter | Qt::TextWordWrap, panneau->text());
+    EXPECT_TRUE(dedans.contains(encre)) << encre.height() << " > " << dedans.height();
+    EXPECT_EQ(panneau->geometry(), place);
+    panneau->grab().save(test::DossierCaptures() + QStringLiteral("/panneau_note_longue.png"));
+
+    panneau->FixerAvertissement(QStringLiteral("Message 3 : dépasse à droite."));
+    const QString occupation = QStringLiteral("asm.bat en cours — Arrêter dans la console");
+    panneau->FixerOccupation(occupation);
+    EXPECT_EQ(panneau->TexteAffiche(), occupation);
+    EXPECT_EQ(panneau->text(), occupation);
+    panneau->FixerOccupation(QString());
+    EXPECT_EQ(panneau->TexteAffiche(), note);
     EXPECT_EQ(panneau->geometry(), place);
 }
 

@@ -5,9 +5,17 @@
 #include <QVBoxLayout>
 
 #include "config/LectureBornee.h"
+#include "ui/commun/PlaceACote.h"
 #include "ui/commun/Ressources.h"
 
 namespace kalvix {
+
+namespace {
+
+// Narrower, the help's pages would be hard to read.
+constexpr int kLargeurMinimum = 420;
+
+}  // namespace
 
 VisionneuseAide::VisionneuseAide(QWidget* parent)
     : QDialog(parent, Qt::Window), navigateur_(new NavigateurAide(this)) {
@@ -20,6 +28,14 @@ VisionneuseAide::VisionneuseAide(QWidget* parent)
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(navigateur_);
     resize(640, 560);
+}
+
+void VisionneuseAide::setVisible(bool visible) {
+    // Each time it opens, as the window that asks may have moved; a dialog
+    // that is placed is not centred over its parent by Qt.
+    if (visible && !isVisible() && parentWidget() != nullptr)
+        PlacerACoteDe(*this, *parentWidget(), kLargeurMinimum);
+    QDialog::setVisible(visible);
 }
 
 void VisionneuseAide::AfficherSommaire(const std::filesystem::path& chemin,

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own help viewer: a window with a browser that shows the help
 // file "kalvix.hlp" (HTML, UTF-8) from its contents page, follows its internal
-// links and opens web links in the desktop's browser.
+// links and opens web links in the desktop's browser. It opens beside the
+// window that asked for it (its parent), not over it.
 
 #include <QDialog>
 #include <filesystem>
@@ -25,6 +26,8 @@ class VisionneuseAide : public QDialog {
     void AfficherSection(const QString& ancre);
 
     NavigateurAide* navigateur() const { return navigateur_; }
+
+    void setVisible(bool visible) override;
 
   private:
     NavigateurAide* navigateur_;

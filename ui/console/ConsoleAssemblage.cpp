@@ -17,10 +17,15 @@
 #include <algorithm>
 #include <string>
 
+#include "config/DossierTravail.h"
 #include "langue/Langue.h"
 #include "processus/ScriptWindows.h"
+#include "ui/aide/Aide.h"
+#include "ui/commun/DossierTravailQt.h"
+#include "ui/commun/PlaceACote.h"
 #include "ui/commun/PreferencesProgramme.h"
 #include "ui/commun/Ressources.h"
+#include "ui/commun/Windows1252.h"
 
 namespace kalvix {
 
@@ -30,19 +35,38 @@ namespace {
 // four times what the last drawing cost: the windows keep most of the time.
 constexpr int kPeriodeDessinMs = 50;
 
+// A folder or file named as the desktop names it (its bytes in the locale's encoding).
+QString Nomme(const std::filesystem::path& chemin) {
+    std::error_code erreur;
+    const std::filesystem::path absolu = std::filesystem::absolute(chemin, erreur);
+    std::filesystem::path nom = (erreur ? chemin : absolu).lexically_normal();
+    if (!nom.has_filename() && nom.has_relative_path()) nom = nom.parent_path();
+    return QString::fromLocal8Bit(nom.native());
+}
+
 }  // namespace
 
 bool ConsoleAssemblage::FermerApresSucces() const {
     return preferences_ ? preferences_->FermerConsoleApresSucces() : fermerApresSucces_;
 }
 
-QString ConsoleAssemblage::TexteScriptWindows() {
-    // Lines of the console's 80 columns.
-    return tr(
-        "Les lignes « not found » ci-dessus viennent d'un fichier de commandes Windows :\n"
-        "asm.bat est exécuté ici par /bin/sh, l'interpréteur de commandes de Linux.\n"
-        "Écrivez-le pour /bin/sh : voyez l'exemple d'asm.bat dans le README de Kalvix\n"
-        "(section « Assembling: asm.bat »), qui assemble avec gpasm.");
+std::filesystem::path ConsoleAssemblage::ExempleInstalle() {
+    return DossierDonneesInstallees() / "asm.bat";
+}
+
+QString ConsoleAssemblage::TexteScriptWindows(const std::filesystem::path& exemple) {
+    // Lines of the console's 80 columns; the path on a line of its own.
+    return tr("Les lignes « not found » ci-dessus viennent d'un fichier de commandes Windows :\n"
+              "asm.bat est exécuté ici par /bin/sh, l'interpréteur de commandes de Linux.\n"
+              "Écrivez-le pour /bin/sh, comme l'exemple installé avec Kalvix (pour gpasm) :\n"
+              "%1\n"
+              "L'aide (F1) le décrit à la section « Créer et assembler le fichier Kalvix.ASM ».")
+        .arg(Nomme(exemple));
+}
+
+QString ConsoleAssemblage::TexteScriptAbsent(const std::filesystem::path& dossier) {
+    return tr("Pas de fichier asm.bat dans le dossier %1 : rien n'a été assemblé.")
+        .arg(Nomme(dossier));
 }
 
 ConsoleAssemblage::ConsoleAssemblage(QWidget* parent, PreferencesProgramme* preferences)
@@ -50,6 +74,8 @@ ConsoleAssemblage::ConsoleAssemblage(QWidget* parent, PreferencesProgramme* pref
     setObjectName(QStringLiteral("ConsoleAssemblage"));
     setWindowTitle(Titre());
     setWindowIcon(IconeKalvix());
+    // F1 opens the help at the section on asm.bat, which the window's texts name.
+    FixerSectionAide(this, "assemblage");
 
     QFont police(QStringLiteral("Liberation Mono"));
     police.setStyleHint(QFont::Monospace);
@@ -100,13 +126,21 @@ ConsoleAssemblage::ConsoleAssemblage(QWidget* parent, PreferencesProgramme* pref
     BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
     connect(BoutonFermer, &QPushButton::clicked, this, [this] { close(); });
 
-    for (QPushButton* bouton : {BoutonArreter, BoutonCopier, BoutonFermer})
+    BoutonExemple = new QPushButton(tr("Copier l'&exemple ici"), this);
+    BoutonExemple->setObjectName(QStringLiteral("BoutonExemple"));
+    BoutonExemple->setToolTip(
+        tr("Copie dans le dossier de travail l'asm.bat d'exemple installé avec Kalvix"));
+    BoutonExemple->hide();
+    connect(BoutonExemple, &QPushButton::clicked, this, [this] { CopierExemple(); });
+
+    for (QPushButton* bouton : {BoutonArreter, BoutonCopier, BoutonFermer, BoutonExemple})
         bouton->setAutoDefault(false);
 
     auto* boutons = new QHBoxLayout;
     boutons->setContentsMargins(6, 4, 6, 6);
     boutons->addWidget(CaseFermerApresSucces);
     boutons->addStretch();
+    boutons->addWidget(BoutonExemple);
     boutons->addWidget(BoutonCopier);
     boutons->addWidget(BoutonArreter);
     boutons->addWidget(BoutonFermer);
@@ -141,8 +175,49 @@ void ConsoleAssemblage::Commencer() {
     enCours_ = true;
     arretDemande_ = false;
     BoutonArreter->setEnabled(true);
+    BoutonExemple->hide();
+    // Beside the main window, not over it nor in a corner of the screen.
+    if (!isVisible() && parentWidget() != nullptr)
+        PlacerACoteDe(*this, *parentWidget(), width() * 2 / 3);
     show();
     raise();
+}
+
+void ConsoleAssemblage::ScriptAbsent(const std::filesystem::path& dossier,
+                                     const std::filesystem::path& exemple) {
+    enCours_ = false;
+    BoutonArreter->setEnabled(false);
+    QString texte = TexteScriptAbsent(dossier);
+    std::error_code erreur;
+    if (std::filesystem::is_regular_file(exemple, erreur)) {
+        dossierSansScript_ = dossier;
+        exemple_ = exemple;
+        texte += QStringLiteral("\n") +
+                 tr("Kalvix installe un asm.bat d'exemple, qui assemble avec gpasm :\n%1\n"
+                    "« Copier l'exemple ici » le copie dans ce dossier ; générez ensuite de "
+                    "nouveau.")
+                     .arg(Nomme(exemple));
+        BoutonExemple->show();
+    } else {
+        texte += QStringLiteral("\n") +
+                 tr("Écrivez-y un asm.bat pour /bin/sh : l'aide (F1) le décrit à la section "
+                    "« Créer et assembler le fichier Kalvix.ASM ».");
+    }
+    AjouterLigne(texte);
+    if (isVisible()) raise();
+}
+
+void ConsoleAssemblage::CopierExemple() {
+    if (exemple_.empty()) return;
+    try {
+        PreparerDossierTravail(dossierSansScript_, exemple_.parent_path());
+    } catch (const std::exception& echec) {
+        AjouterLigne(DepuisWindows1252(echec.what()));
+        return;
+    }
+    BoutonExemple->hide();
+    AjouterLigne(tr("asm.bat copié dans le dossier %1 : générez de nouveau pour assembler.")
+                     .arg(Nomme(dossierSansScript_)));
 }
 
 void ConsoleAssemblage::AjouterOctets(std::string_view octets) {
@@ -223,7 +298,7 @@ void ConsoleAssemblage::Terminer(bool hexProduit, bool demarre, int statut, bool
         // Kept open: the warnings of a successful run can be read.
         QString fin =
             QStringLiteral("\n") + tr("asm.bat a produit un nouveau fichier 'Kalvix.HEX'.");
-        if (scriptWindows) fin += QStringLiteral("\n") + TexteScriptWindows();
+        if (scriptWindows) fin += QStringLiteral("\n") + TexteScriptWindows(ExempleInstalle());
         AjouterLigne(fin);
         if (isVisible()) raise();
         return;
@@ -239,7 +314,7 @@ void ConsoleAssemblage::Terminer(bool hexProduit, bool demarre, int statut, bool
         fin = tr("asm.bat s'est terminé avec le code %1.").arg(statut);
     }
     fin += QStringLiteral("\n") + tr("Aucun nouveau fichier 'Kalvix.HEX' n'a été produit.");
-    if (scriptWindows) fin += QStringLiteral("\n") + TexteScriptWindows();
+    if (scriptWindows) fin += QStringLiteral("\n") + TexteScriptWindows(ExempleInstalle());
     AjouterLigne(QStringLiteral("\n") + fin);
     if (isVisible()) raise();
 }
@@ -258,6 +333,10 @@ void ConsoleAssemblage::closeEvent(QCloseEvent* evenement) {
 }
 
 void ConsoleAssemblage::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->key() == Qt::Key_F1) {
+        OuvrirAide(this);
+        return;
+    }
     if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
         close();
         return;

@@ -10,11 +10,15 @@
 // "Fermer" button, or Escape, stops a script under way. "Copier" puts the
 // whole text on the clipboard. After a run that made Kalvix.HEX it closes by
 // itself unless "Fermer après un succès" (remembered by the program) is off.
+// When the folder has no asm.bat, it says so and offers to copy there the
+// example installed with the program. It opens beside the main window; F1
+// opens the help at its section on asm.bat.
 
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <string_view>
 
 #include "processus/QueueSortie.h"
@@ -50,6 +54,12 @@ class ConsoleAssemblage : public QWidget {
     // line saying why.
     void Terminer(bool hexProduit, bool demarre, int statut, bool arrete);
 
+    // The folder `dossier` has no asm.bat: says so, with a button that
+    // copies `exemple` there when that file exists. Ends the run.
+    void ScriptAbsent(const std::filesystem::path& dossier, const std::filesystem::path& exemple);
+    // What the console says of a folder without asm.bat.
+    static QString TexteScriptAbsent(const std::filesystem::path& dossier);
+
     // Whether the user asked to stop the script under way (close box or button).
     bool ArretDemande() const { return arretDemande_; }
     bool EnCours() const { return enCours_; }
@@ -61,8 +71,11 @@ class ConsoleAssemblage : public QWidget {
 
     // "Fermer après un succès".
     bool FermerApresSucces() const;
-    // The last line after the output of a Windows batch file run by /bin/sh.
-    static QString TexteScriptWindows();
+    // The last lines after the output of a Windows batch file run by /bin/sh,
+    // naming the example installed as `exemple`.
+    static QString TexteScriptWindows(const std::filesystem::path& exemple);
+    // The example asm.bat installed with the program.
+    static std::filesystem::path ExempleInstalle();
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -71,6 +84,7 @@ class ConsoleAssemblage : public QWidget {
 
   private:
     void DemanderArret();
+    void CopierExemple();
     void Dessiner();
     QString Note() const;
     QString PourDocument(std::string_view octets);
@@ -80,6 +94,7 @@ class ConsoleAssemblage : public QWidget {
     QPushButton* BoutonArreter = nullptr;
     QPushButton* BoutonCopier = nullptr;
     QPushButton* BoutonFermer = nullptr;
+    QPushButton* BoutonExemple = nullptr;
     QCheckBox* CaseFermerApresSucces = nullptr;
     PreferencesProgramme* preferences_;
     bool fermerApresSucces_ = true;  // without preferences
@@ -91,6 +106,8 @@ class ConsoleAssemblage : public QWidget {
     qint64 coutDessinMs_ = 0;
     bool enCours_ = false;
     bool arretDemande_ = false;
+    std::filesystem::path dossierSansScript_;  // for "Copier l'exemple ici"
+    std::filesystem::path exemple_;
 };
 
 }  // namespace kalvix

@@ -1,8 +1,9 @@
 #include "ui/console/GardeExecution.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace kalvix {
 
@@ -36,6 +37,13 @@ bool EntreeUtilisateur(QEvent::Type type) {
     }
 }
 
+// The widget whose native window is `fenetre`, if any.
+QWidget* WidgetDeFenetre(const QWindow* fenetre) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == fenetre) return widget;
+    return nullptr;
+}
+
 }  // namespace
 
 GardeExecution::GardeExecution(QWidget* principale, QWidget* console,
@@ -48,6 +56,31 @@ GardeExecution::GardeExecution(QWidget* principale, QWidget* console,
 
 GardeExecution::~GardeExecution() { QCoreApplication::instance()->removeEventFilter(this); }
 
+bool GardeExecution::WidgetDeLaConsole(const QWidget* widget) const {
+    if (!widget || !console_) return false;
+    // A window of the console's own (a context menu, a tooltip) has the
+    // console among its parents.
+    for (const QWidget* fenetre = widget->window(); fenetre != nullptr;
+         fenetre = fenetre->parentWidget() ? fenetre->parentWidget()->window() : nullptr) {
+        if (fenetre == console_.data()) return true;
+    }
+    return false;
+}
+
+bool GardeExecution::DeLaConsole(const QObject* objet) const {
+    if (const auto* widget = qobject_cast<const QWidget*>(objet)) return WidgetDeLaConsole(widget);
+    if (const auto* fenetre = qobject_cast<const QWindow*>(objet))
+        return WidgetDeLaConsole(WidgetDeFenetre(fenetre));
+    return false;
+}
+
+void GardeExecution::MontrerConsole() {
+    if (!console_) return;
+    console_->show();
+    console_->raise();
+    console_->activateWindow();
+}
+
 bool GardeExecution::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::Close && objet == principale_.data()) {
         evenement->ignore();
@@ -55,10 +88,11 @@ bool GardeExecution::eventFilter(QObject* objet, QEvent* evenement) {
         return true;
     }
     if (!EntreeUtilisateur(evenement->type())) return false;
-    const auto* widget = qobject_cast<const QWidget*>(objet);
-    // The console's own window (and its controls) only.
-    const bool console = widget && console_ && widget->window() == console_.data();
-    return !console;
+    if (DeLaConsole(objet)) return false;
+    // A click elsewhere: the native window sees it first, once.
+    if (evenement->type() == QEvent::MouseButtonPress && qobject_cast<QWindow*>(objet))
+        MontrerConsole();
+    return true;
 }
 
 }  // namespace kalvix

@@ -46,7 +46,10 @@ bool TerminalAttache() { return isatty(STDERR_FILENO) == 1; }
 
 InterpreteurAssemblage::InterpreteurAssemblage(QWidget* proprietaire, bool versTerminal,
                                                PreferencesProgramme* preferences)
-    : proprietaire_(proprietaire), versTerminal_(versTerminal), preferences_(preferences) {}
+    : exemple(ConsoleAssemblage::ExempleInstalle()),
+      proprietaire_(proprietaire),
+      versTerminal_(versTerminal),
+      preferences_(preferences) {}
 
 ConsoleAssemblage* InterpreteurAssemblage::Console(QWidget* proprietaire) {
     return proprietaire->findChild<ConsoleAssemblage*>(QString(), Qt::FindDirectChildrenOnly);
@@ -59,8 +62,43 @@ QString InterpreteurAssemblage::TexteFermetureRefusee(bool versTerminal) {
                              "fenêtre ou cliquez sur Arrêter pour l'arrêter.");
 }
 
+QString InterpreteurAssemblage::TexteEnCours(bool versTerminal) {
+    return versTerminal ? tr("asm.bat en cours — Ctrl+C dans le terminal l'arrête")
+                        : tr("asm.bat en cours — Arrêter dans la console");
+}
+
 void InterpreteurAssemblage::ExecuterEtAttendre(const std::filesystem::path& dossier,
                                                 std::string_view nomScript) {
+    dernier_ = ResultatExecution();
+    // Nothing to run: said in words of the program's, not the shell's.
+    std::error_code erreur;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(dossier / nomScript, erreur))) {
+        if (versTerminal_) {
+            QString ligne = ConsoleAssemblage::TexteScriptAbsent(dossier);
+            if (std::filesystem::is_regular_file(exemple, erreur))
+                ligne += QLatin1Char('\n') + tr("L'exemple installé avec Kalvix, pour gpasm : %1")
+                                                 .arg(QString::fromLocal8Bit(exemple.c_str()));
+            const std::string texte = ligne.toLocal8Bit().toStdString() + "\n";
+            std::fputs(texte.c_str(), stderr);
+            std::fflush(stderr);
+            return;
+        }
+        ConsoleAssemblage* console = Console(proprietaire_);
+        if (console == nullptr) console = new ConsoleAssemblage(proprietaire_, preferences_);
+        console->Commencer();
+        console->ScriptAbsent(dossier, exemple);
+        return;
+    }
+    struct Annonce {
+        const std::function<void(const QString&)>& dire;
+        Annonce(const std::function<void(const QString&)>& f, const QString& texte) : dire(f) {
+            if (dire) dire(texte);
+        }
+        ~Annonce() {
+            if (dire) dire(QString());
+        }
+    } annonce(surExecution, TexteEnCours(versTerminal_));
+
     // The run takes the stop signals itself: the window's answer waits for its end.
     const ArretSurSignal::Sursis sursis;
     const std::vector<std::string> commande = {"/bin/sh", std::string(nomScript)};

@@ -6,10 +6,14 @@
 // stops it. Either way the windows keep painting but take no input, a close
 // of the main window is refused with a word saying how to stop the script,
 // and a stop signal to the program stops the script (with all it started).
+// A click on the main window meanwhile brings the console forward. Without
+// an asm.bat in the folder nothing is run: the console (or the terminal)
+// says so, naming the folder, and the console offers to copy the example.
 
 #include <QCoreApplication>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "generator/Plateforme.h"
@@ -45,6 +49,15 @@ class InterpreteurAssemblage : public InterpreteurCommandes {
 
     // What a refused close says.
     static QString TexteFermetureRefusee(bool versTerminal);
+    // The main window's status line while asm.bat runs.
+    static QString TexteEnCours(bool versTerminal);
+
+    // Called with the status line as a run starts, with an empty text as it
+    // ends (the main window shows it).
+    std::function<void(const QString&)> surExecution;
+    // The example asm.bat that the console offers to copy (the one installed
+    // with the program unless set).
+    std::filesystem::path exemple;
 
   private:
     QWidget* proprietaire_;

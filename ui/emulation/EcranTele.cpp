@@ -20,6 +20,13 @@ constexpr int kHauteurFois1 = 576;
 const QColor kCouleurAction(255, 190, 0);
 const QColor kCouleurTitres(0, 210, 255);
 
+// Where a name set in `taillePolice` pixels, centred in `place`, puts its
+// ink: the band, or more when the type is taller than the band.
+QRectF Encre(const QRectF& place, int taillePolice) {
+    const double deborde = std::max(0.0, (taillePolice + 2 - place.height()) / 2);
+    return place.adjusted(0, -deborde, 0, deborde);
+}
+
 QRectF Rectangle(QSize taille, const ZoneTrame& z) {
     return QRectF(EcranTele::Point(taille, z.debutUs, z.premiereLigne),
                   EcranTele::Point(taille, z.finUs, z.finLignes));
@@ -129,6 +136,9 @@ void EcranTele::Dessiner(QPainter& p, QSize taille) const {
         QFont police = font();
         police.setPixelSize(n.taillePolice);
         p.setFont(police);
+        // On a dark ground of its own: the test card's colours, navy among
+        // them, never drown the name.
+        p.fillRect(n.place, QColor(0, 0, 0, 200));
         p.setPen(n.couleur);
         p.drawText(n.place, Qt::AlignCenter, n.nom);
     }
@@ -155,13 +165,24 @@ std::vector<EcranTele::NomZone> EcranTele::NomsZones(QSize taille) const {
         police.setPixelSize(taillePolice);
         const QString nom = tr(c.nom);
         const double largeurNom = QFontMetricsF(police).horizontalAdvance(nom) + 4;
-        const QRectF coins[] = {
-            {r.right() - largeurNom, r.bottom(), largeurNom, dehors.bottom() - r.bottom()},
-            {r.right() - largeurNom, dehors.top(), largeurNom, bande},
-            {r.left(), r.bottom(), largeurNom, dehors.bottom() - r.bottom()},
-            {r.left(), dehors.top(), largeurNom, bande}};
-        for (const QRectF& coin : coins) {
+        const QRectF basDroite(r.right() - largeurNom, r.bottom(), largeurNom,
+                               dehors.bottom() - r.bottom());
+        const QRectF hautDroite(r.right() - largeurNom, dehors.top(), largeurNom, bande);
+        const QRectF basGauche(r.left(), r.bottom(), largeurNom, dehors.bottom() - r.bottom());
+        const QRectF hautGauche(r.left(), dehors.top(), largeurNom, bande);
+        // The two names start from opposite corners, and a corner where a
+        // name already stands is passed over: the names never meet, even
+        // when the bands are thinner than their type.
+        const bool action = &c.zone == &kZoneActionSure;
+        const QRectF coinsAction[] = {basDroite, hautDroite, basGauche, hautGauche};
+        const QRectF coinsTitres[] = {hautGauche, basGauche, hautDroite, basDroite};
+        for (const QRectF& coin : action ? coinsAction : coinsTitres) {
             if (TexteDans(coin, taille)) continue;
+            const QRectF encre = Encre(coin, taillePolice);
+            const bool libre = std::none_of(noms.begin(), noms.end(), [&](const NomZone& autre) {
+                return Encre(autre.place, autre.taillePolice).intersects(encre);
+            });
+            if (!libre) continue;
             noms.push_back({coin, nom, c.couleur, taillePolice});
             break;
         }

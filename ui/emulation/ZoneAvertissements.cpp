@@ -16,8 +16,8 @@ ZoneAvertissements::ZoneAvertissements(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Always there: the lines keep their width whether they fit or not.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Only when the lines do not fit: an empty area shows nothing at all.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* contenu = new QWidget(this);
     fichier_ = new QLabel(contenu);
     fichier_->setObjectName("LabelFichierPerime");
@@ -29,11 +29,15 @@ ZoneAvertissements::ZoneAvertissements(QWidget* parent) : QScrollArea(parent) {
     avertissements_->setStyleSheet("color: #b35c00;");
     auto* colonne = new QVBoxLayout(contenu);
     colonne->setContentsMargins(0, 0, 0, 0);
+    // Line under line, with no gap: the area's height holds whole lines.
+    colonne->setSpacing(0);
     colonne->addWidget(fichier_);
     colonne->addWidget(avertissements_);
     colonne->addStretch(1);
     setWidget(contenu);
-    setFixedHeight(fontMetrics().lineSpacing() * kLignesVisibles + 4);
+    // Each label's text may fill a little more than its lines' spacing (the
+    // last line's leading): the area keeps a margin of one line's descent.
+    setFixedHeight(fontMetrics().lineSpacing() * kLignesVisibles + fontMetrics().descent() + 2);
     Rafraichir();
 }
 

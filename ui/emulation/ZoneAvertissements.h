@@ -1,8 +1,9 @@
 #pragma once
 // Under the emulated screen: what is wrong with what it shows, in an area of
-// fixed height that scrolls when the lines do not fit, so that the picture
-// above never moves. First, in red, whether the Kalvix.HEX shown is not the
-// configuration being edited; then the visibility warnings, in orange.
+// fixed height (four whole lines) that scrolls when the lines do not fit,
+// with no scroll bar when they do, so that the picture above never moves.
+// First, in red, whether the Kalvix.HEX shown is not the configuration
+// being edited; then the visibility warnings, in orange.
 
 #include <QScrollArea>
 #include <QString>

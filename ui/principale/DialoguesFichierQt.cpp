@@ -7,6 +7,7 @@
 #include "ui/commun/BoiteErreur.h"
 #include "ui/commun/DossierTravailQt.h"
 #include "ui/commun/TitreApplication.h"
+#include "ui/principale/IconesDialogueFichier.h"
 #include "ui/principale/QuestionReprise.h"
 
 namespace kalvix {
@@ -17,11 +18,13 @@ std::filesystem::path DialoguesFichierQt::NomPourEnregistrer() { return Demander
 
 std::filesystem::path DialoguesFichierQt::Demander(bool ouvrir) {
     const DossierPourDialogue dossier(dossier_);
+    IconesDialogueFichier icones;  // "Dossier" in the Type column
     QFileDialog dialogue(
         proprietaire_,
         ouvrir ? tr("Ouvrir une configuration") : tr("Enregistrer la configuration sous"),
         dossier.Nom(), tr("Configurations Kalvix (*.kalvix)"));
     dialogue.setObjectName(QStringLiteral("DialogueConfiguration"));
+    dialogue.setIconProvider(&icones);
     if (ouvrir) {
         dialogue.setAcceptMode(QFileDialog::AcceptOpen);
         dialogue.setFileMode(QFileDialog::ExistingFile);

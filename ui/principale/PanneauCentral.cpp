@@ -1,6 +1,7 @@
 #include "ui/principale/PanneauCentral.h"
 
 #include <QFontMetrics>
+#include <initializer_list>
 
 namespace kalvix {
 
@@ -28,7 +29,14 @@ void PanneauCentral::MontrerNote(const QString& texte, int dureeMs) {
     Rafraichir();
 }
 
+void PanneauCentral::FixerOccupation(const QString& texte) {
+    if (texte == occupation_) return;
+    occupation_ = texte;
+    Rafraichir();
+}
+
 const QString& PanneauCentral::TexteAffiche() const {
+    if (!occupation_.isEmpty()) return occupation_;
     if (!note_.isEmpty()) {
         return note_;
     }
@@ -40,26 +48,59 @@ void PanneauCentral::resizeEvent(QResizeEvent* evenement) {
     Rafraichir();
 }
 
+namespace {
+
+// `police` at `taille` (points, or pixels when `enPoints` is false).
+QFont Taille(QFont police, bool enPoints, qreal taille) {
+    if (enPoints) {
+        police.setPointSizeF(taille);
+    } else {
+        police.setPixelSize(static_cast<int>(taille));
+    }
+    return police;
+}
+
+// Whether `texte` fits in `lignes` lines of `largeur` x `hauteur`, words kept whole.
+bool Tient(const QFont& police, const QString& texte, int largeur, int hauteur, int lignes) {
+    const QFontMetrics mesure(police);
+    if (lignes == 1) return mesure.horizontalAdvance(texte) < largeur;
+    if (mesure.height() * lignes > hauteur) return false;
+    const QRect place = mesure.boundingRect(QRect(0, 0, largeur, 10 * hauteur),
+                                            Qt::AlignHCenter | Qt::TextWordWrap, texte);
+    return place.width() <= largeur && place.height() <= hauteur;
+}
+
+}  // namespace
+
 void PanneauCentral::Rafraichir() {
     const QString& texte = TexteAffiche();
     const int largeur = qMax(0, contentsRect().width() - 2 * margin() - 4);
-    // A line a little too long is set in a slightly smaller type (down to
-    // four fifths of the panel's own) before it is cut.
+    const int hauteur = qMax(0, contentsRect().height() - 2 * margin());
     // The panel's own type is the status bar's.
     const QFont policePropre = parentWidget() != nullptr ? parentWidget()->font() : font();
-    QFont police = policePropre;
     const bool enPoints = policePropre.pointSizeF() > 0;
     const qreal propre = enPoints ? policePropre.pointSizeF() : policePropre.pixelSize();
-    for (qreal taille = propre; QFontMetrics(police).horizontalAdvance(texte) >= largeur &&
-                                taille - 0.5 >= propre * 0.8;) {
-        taille -= 0.5;
-        if (enPoints) {
-            police.setPointSizeF(taille);
-        } else {
-            police.setPixelSize(static_cast<int>(taille));
+    // A line a little too long is set in a slightly smaller type (down to
+    // four fifths of the panel's own); longer, on two lines, down to three
+    // fifths; longer still, on one line, cut.
+    struct Essai {
+        int lignes;
+        qreal plusPetite;
+    };
+    for (const Essai essai : {Essai{1, 0.8}, Essai{2, 0.6}}) {
+        for (qreal taille = propre; taille >= propre * essai.plusPetite; taille -= 0.5) {
+            const QFont police = Taille(policePropre, enPoints, taille);
+            if (!Tient(police, texte, largeur, hauteur, essai.lignes)) continue;
+            setFont(police);
+            setWordWrap(essai.lignes > 1);
+            setText(texte);
+            setToolTip(QString());
+            return;
         }
     }
+    const QFont police = Taille(policePropre, enPoints, propre * 0.8);
     setFont(police);
+    setWordWrap(false);
     const QString montre = QFontMetrics(police).elidedText(texte, Qt::ElideRight, largeur);
     setText(montre);
     setToolTip(montre == texte ? QString() : texte);

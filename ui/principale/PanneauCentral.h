@@ -25,6 +25,10 @@ class PanneauCentral : public QLabel {
     void MontrerNote(const QString& texte, int dureeMs = 4000);
     const QString& Note() const { return note_; }
 
+    // Shown until cleared with an empty text, over the note and the warnings.
+    void FixerOccupation(const QString& texte);
+    const QString& Occupation() const { return occupation_; }
+
     // What the panel says now, whole (the label may show it elided).
     const QString& TexteAffiche() const;
 
@@ -37,6 +41,7 @@ class PanneauCentral : public QLabel {
     QString texteNormal_;
     QString avertissement_;
     QString note_;
+    QString occupation_;
     QTimer finNote_;
 };
 

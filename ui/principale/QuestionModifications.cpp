@@ -3,16 +3,24 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace kalvix {
 
 namespace {
 
+// French sets a blank before "?" and "!": a non-breaking one, so that a
+// line of the box never holds "?" alone.
+QString Insecables(QString texte) {
+    static const QRegularExpression avant(QStringLiteral(" ([?!])"));
+    return texte.replace(avant, QStringLiteral("\u00A0\\1"));
+}
+
 ChoixModifications Demander(QWidget* proprietaire, const QString& texte) {
     QMessageBox boite(
         QMessageBox::Warning,
         QCoreApplication::translate("kalvix::QuestionModifications", " Configuration modifiée"),
-        texte, QMessageBox::NoButton, proprietaire);
+        Insecables(texte), QMessageBox::NoButton, proprietaire);
     boite.setObjectName(QStringLiteral("QuestionModifications"));
     QPushButton* enregistrer = boite.addButton(
         QCoreApplication::translate("kalvix::QuestionModifications", "&Enregistrer"),

@@ -36,6 +36,10 @@ void TForm1::BoutonGenererClick() {
     BoiteMessageQt boite(this);
     // From a terminal, asm.bat writes to it; without one, to the console window.
     InterpreteurAssemblage interpreteur(this, TerminalAttache(), &preferences_);
+    // Why the window takes no input while asm.bat runs.
+    interpreteur.surExecution = [this](const QString& texte) {
+        PanneauMilieu->FixerOccupation(texte);
+    };
     // Kalvix.ASM and Kalvix.HEX live in the working folder, which asm.bat
     // inherits as it is (its name may be in any encoding). Until asm.bat has
     // ended, the window takes no input.
