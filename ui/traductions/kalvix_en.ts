@@ -70,16 +70,6 @@ Click a character to edit it; edited characters are framed in blue.</translation
 <context>
     <name>kalvix::ConsoleAssemblage</name>
     <message>
-        <source>Les lignes « not found » ci-dessus viennent d&apos;un fichier de commandes Windows :
-asm.bat est exécuté ici par /bin/sh, l&apos;interpréteur de commandes de Linux.
-Écrivez-le pour /bin/sh : voyez l&apos;exemple d&apos;asm.bat dans le README de Kalvix
-(section « Assembling: asm.bat »), qui assemble avec gpasm.</source>
-        <translation>The “not found” lines above come from a Windows batch file:
-asm.bat is run here by /bin/sh, the Linux command interpreter.
-Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
-(section “Assembling: asm.bat”), which assembles with gpasm.</translation>
-    </message>
-    <message>
         <source>&amp;Arrêter</source>
         <translation>&amp;Stop</translation>
     </message>
@@ -143,6 +133,46 @@ Write it for /bin/sh: see the example asm.bat in Kalvix&apos;s README
         <source>Arrêt de asm.bat demandé...</source>
         <translation>Stopping asm.bat...</translation>
     </message>
+    <message>
+        <source>Les lignes « not found » ci-dessus viennent d&apos;un fichier de commandes Windows :
+asm.bat est exécuté ici par /bin/sh, l&apos;interpréteur de commandes de Linux.
+Écrivez-le pour /bin/sh, comme l&apos;exemple installé avec Kalvix (pour gpasm) :
+%1
+L&apos;aide (F1) le décrit à la section « Créer et assembler le fichier Kalvix.ASM ».</source>
+        <translation>The “not found” lines above come from a Windows batch file:
+asm.bat is run here by /bin/sh, the command interpreter of Linux.
+Write it for /bin/sh, like the example installed with Kalvix (for gpasm):
+%1
+The help (F1) describes it in the section “Creating and assembling Kalvix.ASM”.</translation>
+    </message>
+    <message>
+        <source>Pas de fichier asm.bat dans le dossier %1 : rien n&apos;a été assemblé.</source>
+        <translation>No asm.bat file in the folder %1: nothing was assembled.</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;exemple ici</source>
+        <translation>Copy the &amp;example here</translation>
+    </message>
+    <message>
+        <source>Copie dans le dossier de travail l&apos;asm.bat d&apos;exemple installé avec Kalvix</source>
+        <translation>Copies the example asm.bat installed with Kalvix into the working folder</translation>
+    </message>
+    <message>
+        <source>Kalvix installe un asm.bat d&apos;exemple, qui assemble avec gpasm :
+%1
+« Copier l&apos;exemple ici » le copie dans ce dossier ; générez ensuite de nouveau.</source>
+        <translation>Kalvix installs an example asm.bat, which assembles with gpasm:
+%1
+“Copy the example here” copies it into this folder; then generate again.</translation>
+    </message>
+    <message>
+        <source>Écrivez-y un asm.bat pour /bin/sh : l&apos;aide (F1) le décrit à la section « Créer et assembler le fichier Kalvix.ASM ».</source>
+        <translation>Write an asm.bat for /bin/sh there: the help (F1) describes it in the section “Creating and assembling Kalvix.ASM”.</translation>
+    </message>
+    <message>
+        <source>asm.bat copié dans le dossier %1 : générez de nouveau pour assembler.</source>
+        <translation>asm.bat copied into the folder %1: generate again to assemble.</translation>
+    </message>
 </context>
 <context>
     <name>kalvix::DialoguesFichierQt</name>
@@ -193,6 +223,10 @@ Do you want to reload it?</translation>
     <message>
         <source>&amp;Ignorer</source>
         <translation>&amp;Ignore</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
     </message>
 </context>
 <context>
@@ -524,6 +558,18 @@ Arrows: move the cursor; Space: turn the cursor&apos;s dot on or off.</translati
     <message>
         <source>Kalvix reste ouvert tant que asm.bat s&apos;exécute : fermez cette fenêtre ou cliquez sur Arrêter pour l&apos;arrêter.</source>
         <translation>Kalvix stays open while asm.bat runs: close this window or click Stop to stop it.</translation>
+    </message>
+    <message>
+        <source>asm.bat en cours — Ctrl+C dans le terminal l&apos;arrête</source>
+        <translation>asm.bat running — Ctrl+C in the terminal stops it</translation>
+    </message>
+    <message>
+        <source>asm.bat en cours — Arrêter dans la console</source>
+        <translation>asm.bat running — Stop in the console</translation>
+    </message>
+    <message>
+        <source>L&apos;exemple installé avec Kalvix, pour gpasm : %1</source>
+        <translation>The example installed with Kalvix, for gpasm: %1</translation>
     </message>
 </context>
 <context>
