@@ -252,7 +252,8 @@ class RechercheExacte {
         if (trouve_ || noeudsRestants_ <= 0) return;
         --noeudsRestants_;
         const Affectation affectation = AffectationMinimale(cout);
-        if (affectation.cout >= kInterdit || -affectation.cout < gainVise_) return;
+        // (An assignment through a forbidden link is worth less than nothing.)
+        if (-affectation.cout < gainVise_) return;
         const std::vector<int>& suivant = affectation.colonne;
         auto succ = [&](int i) { return suivant[static_cast<std::size_t>(i)]; };
 
