@@ -2,10 +2,13 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "config/CheminLisible.h"
 #include "config/FichierValeurs.h"
+#include "config/LectureBornee.h"
+#include "config/MagasinFichiers.h"
 #include "langue/Catalogue.h"
 #include "police/TextePolice.h"
 
@@ -21,6 +24,32 @@ std::string DefautFichier(const std::filesystem::path& fichier, std::size_t lign
                  {CheminLisible(fichier), std::to_string(ligne), defaut});
 }
 
+// The bytes of `fichier`: only a regular file, and only when it is no larger
+// than a values file can be.
+std::string LireOctetsPolice(const std::filesystem::path& fichier) {
+    LectureBornee lecture = LireFichierBorne(fichier, kTailleMaxFichierValeurs);
+    switch (lecture.etat) {
+        case LectureBornee::Etat::Lu:
+            break;
+        case LectureBornee::Etat::TropGrand:
+            throw ErreurConfiguration(DefautFichier(
+                fichier, 0,
+                Texte(Message::TropGrandPourPolice,
+                      {std::to_string(lecture.taille), std::to_string(kTailleMaxFichierValeurs)})));
+        case LectureBornee::Etat::Absent:
+            throw ErreurConfiguration(DefautFichier(
+                fichier, 0, Texte(Message::OuvertureImpossible, {MessageSysteme(lecture.erreur)})));
+        case LectureBornee::Etat::PasOrdinaire:
+            throw ErreurConfiguration(
+                DefautFichier(fichier, 0, Texte(Message::PasUnFichierOrdinaire)));
+        case LectureBornee::Etat::Illisible:
+            throw ErreurConfiguration(DefautFichier(
+                fichier, 0,
+                Texte(Message::LectureImpossibleCar, {MessageSysteme(lecture.erreur)})));
+    }
+    return std::move(lecture.octets);
+}
+
 }  // namespace
 
 std::string OctetsPolice(const Police& police) {
@@ -29,7 +58,7 @@ std::string OctetsPolice(const Police& police) {
 }
 
 Police LireFichierPolice(const std::filesystem::path& fichier) {
-    const ContenuFichierValeurs contenu = LireFichierValeurs(LireOctetsConfiguration(fichier));
+    const ContenuFichierValeurs contenu = LireFichierValeurs(LireOctetsPolice(fichier));
     for (std::size_t i = 0; i < contenu.valeurs.size(); ++i) {
         if (contenu.valeurs[i].nom != kNomValeurPolice) continue;
         auto refus = [&](const std::string& defaut) {
@@ -40,7 +69,7 @@ Police LireFichierPolice(const std::filesystem::path& fichier) {
         const auto* texte = std::get_if<std::string>(&contenu.valeurs[i].donnee);
         if (texte == nullptr) throw refus(Texte(Message::ChaineAttendueEntierTrouve));
         std::string defaut;
-        const std::optional<Police> police = LirePoliceQuiTient(*texte, defaut);
+        const std::optional<Police> police = LirePolice(*texte, defaut);
         if (!police) throw refus(defaut);
         return *police;
     }

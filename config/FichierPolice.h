@@ -22,8 +22,10 @@ namespace kalvix {
 std::string OctetsPolice(const Police& police);
 
 // The font of `fichier`. Throws ErreurConfiguration naming the file when it
-// cannot be read, holds no font, or its font is damaged or too long for the
-// board.
+// cannot be read (a file larger than a values file can be is not read at
+// all), holds no font, or its font is damaged. A font too long for the board
+// is read all the same: it can be exported, so it can be imported, and the
+// editor holds it while it is made shorter.
 Police LireFichierPolice(const std::filesystem::path& fichier);
 
 // Writes the font file whole (a new file beside the target, renamed over it).

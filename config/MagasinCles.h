@@ -81,6 +81,13 @@ class MagasinCles {
     // when all is well.
     virtual std::vector<std::string> Anomalies() const = 0;
 
+    // Marks the open key's stored contents as damaged although the store
+    // read them well: a value was found that its reader cannot make sense
+    // of. The next commit then first keeps those contents aside, as for
+    // damaged entries. Does nothing when no key is open, or in a store that
+    // keeps no such copies.
+    virtual void SignalerEndommagee() {}
+
     // Deletes `chemin` with all its subkeys and values; its parent stays.
     // False when the key does not exist or could not be deleted whole.
     virtual bool SupprimerCle(std::string_view chemin) = 0;

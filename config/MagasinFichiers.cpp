@@ -326,6 +326,10 @@ std::vector<std::string> MagasinFichiers::Anomalies() const {
     return cle_ ? cle_->anomalies : std::vector<std::string>{};
 }
 
+void MagasinFichiers::SignalerEndommagee() {
+    if (cle_) cle_->fichierEndommage = true;
+}
+
 bool MagasinFichiers::SupprimerCle(std::string_view chemin) {
     const auto dossier = DossierCle(chemin);
     if (!dossier) return false;

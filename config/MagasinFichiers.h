@@ -10,6 +10,7 @@
 //
 // A values file found damaged is never rewritten while reading: its readable
 // values are kept, the rest is reported through Anomalies(). When such a key
+// (or one whose reader found a value it could not use, SignalerEndommagee)
 // is then committed, the damaged file is first kept aside as
 // "valeurs.txt.endommage" (a second name for the same file, so nothing is
 // copied however large it is), and no byte of it is lost.
@@ -59,6 +60,7 @@ class MagasinFichiers : public MagasinCles {
     void EcrireChaine(std::string_view nom, std::string_view valeur) override;
     bool SupprimerValeur(std::string_view nom) override;
     std::vector<std::string> Anomalies() const override;
+    void SignalerEndommagee() override;
     bool SupprimerCle(std::string_view chemin) override;
 
     // The folder of key `chemin`, whether it exists or not; nullopt when the

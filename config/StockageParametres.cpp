@@ -42,23 +42,32 @@ std::string RapportAnomalies(const std::vector<std::string>& anomalies) {
     return texte;
 }
 
-// The stored font, when it can be read and fits below $0FF; otherwise the
-// fault, added to `anomalies`, and the font stays. No stored font is the
-// built-in one.
+// The stored font; nullopt, with the fault in `defaut`, when it cannot be
+// read (of the wrong kind, damaged, of a later version) or passes $0FF.
+std::optional<Police> PoliceStockee(const MagasinCles& magasin, std::string& defaut) {
+    const std::string nom(kNomValeurPolice);
+    if (magasin.Genre(nom) == GenreValeur::Entier) {
+        defaut = Texte(Message::ChaineAttendueEntierTrouve);
+        return std::nullopt;
+    }
+    return LirePoliceQuiTient(magasin.LireChaine(nom), defaut);
+}
+
+// The stored font, when it can be used; otherwise the fault, added to
+// `anomalies`, and the font stays. No stored font is the built-in one.
 void ChargerPolice(const MagasinCles& magasin, Police& police,
                    std::vector<std::string>& anomalies) {
-    const std::string nom(kNomValeurPolice);
     // A save writes no font for the built-in one.
-    if (!magasin.ValeurExiste(nom)) {
+    if (!magasin.ValeurExiste(kNomValeurPolice)) {
         police = PoliceIntegree();
         return;
     }
     std::string defaut;
-    if (const std::optional<Police> lue = LirePoliceQuiTient(magasin.LireChaine(nom), defaut)) {
+    if (const std::optional<Police> lue = PoliceStockee(magasin, defaut)) {
         police = *lue;
         return;
     }
-    anomalies.push_back(Texte(Message::ValeurDefaut, {nom, defaut}));
+    anomalies.push_back(Texte(Message::ValeurDefaut, {kNomValeurPolice, defaut}));
 }
 
 }  // namespace
@@ -115,6 +124,14 @@ void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres,
     if (!cle.Ouverte())
         throw ErreurMagasin(
             Texte(Message::CleDefaut, {kCleKalvix, Texte(Message::OuvertureOuCreationImpossible)}));
+    // A stored font that this program cannot use (damaged, or written by a
+    // later version) was not applied at load: the key's contents are kept
+    // aside before this save, and the value itself is not removed. A font of
+    // the user's still takes its place.
+    std::string defaut;
+    const bool policeInutilisable =
+        magasin.ValeurExiste(kNomValeurPolice) && !PoliceStockee(magasin, defaut);
+    if (policeInutilisable) magasin.SignalerEndommagee();
     // A value stored with the other kind (a hand edit, another program)
     // is replaced, so that one odd value never stops every save.
     for (const ValeurStockee& valeur : ValeursParametres(parametres)) {
@@ -126,7 +143,8 @@ void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres,
         else
             magasin.EcrireChaine(valeur.nom, std::get<std::string>(valeur.donnee));
     }
-    if (EstPoliceIntegree(parametres.police)) magasin.SupprimerValeur(kNomValeurPolice);
+    if (EstPoliceIntegree(parametres.police) && !policeInutilisable)
+        magasin.SupprimerValeur(kNomValeurPolice);
     if (aussi) aussi(magasin);
     cle.Valider();
 }

@@ -25,8 +25,11 @@ void ChargerParametres(MagasinCles& magasin, ParametresOsd& parametres, int32_t 
                        int32_t hauteurEcran);
 
 // Writes the fifteen values (and the font when it is not the built-in one;
-// a stored font is removed when it is), committed to permanent storage at once; a value
-// stored with the other kind is replaced by one of the right kind. Throws
+// a stored font is removed when it is), committed to permanent storage at
+// once; a value stored with the other kind is replaced by one of the right
+// kind. A stored font that cannot be used (damaged, of a later version, too
+// long for the board) is never removed, and the store keeps its contents
+// aside before they are rewritten (MagasinCles::SignalerEndommagee). Throws
 // ErreurMagasin naming the value or the file that could not be written.
 void SauverParametres(MagasinCles& magasin, const ParametresOsd& parametres);
 

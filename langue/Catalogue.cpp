@@ -610,6 +610,8 @@ constexpr EntreeCatalogue kEntrees[] = {
     {TropGrandPourConfiguration,
      "trop volumineux pour un fichier de configuration ({1} octets ; au plus {2})",
      "too large for a configuration file ({1} bytes; at most {2})"},
+    {TropGrandPourPolice, "trop volumineux pour un fichier de police ({1} octets ; au plus {2})",
+     "too large for a font file ({1} bytes; at most {2})"},
     {OuvertureImpossible, "ouverture impossible ({1})", "cannot open ({1})"},
     {PasUnFichierOrdinaire, "ce n'est pas un fichier ordinaire", "not a regular file"},
     {LectureImpossibleCar, "lecture impossible ({1})", "cannot read ({1})"},

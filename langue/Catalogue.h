@@ -256,6 +256,7 @@ enum class Message {
     AutresLignesEndommagees,  // {1}: how many
     // Configuration and font files.
     TropGrandPourConfiguration,  // {1}: the size, {2}: the limit
+    TropGrandPourPolice,         // {1}: the size, {2}: the limit
     OuvertureImpossible,         // {1}: the system's message
     PasUnFichierOrdinaire,
     LectureImpossibleCar,  // {1}: the system's message

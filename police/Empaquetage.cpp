@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "langue/Catalogue.h"
 
@@ -11,6 +13,9 @@ namespace kalvix {
 namespace {
 
 constexpr int kN = kLignesParGlyphe;
+
+// The exact search's effort, in assignments solved (about 0.1 ms each).
+constexpr int kNoeudsRechercheExacte = 2000;
 
 // The longest k < 7 for which the last k rows of `a` are the first k of `b`.
 int Recouvrement(const RangeesGlyphe& a, const RangeesGlyphe& b) {
@@ -143,18 +148,25 @@ TableEmpaquetee Etaler(const Graphe& graphe, const std::vector<int>& ordre, cons
     return table;
 }
 
-// Hungarian method on a square cost matrix: the least total cost of an
-// assignment of one column to each row.
-long long AffectationMinimale(const std::vector<std::vector<long long>>& cout) {
+// Hungarian method on a square cost matrix: an assignment of one column to
+// each row of least total cost.
+struct Affectation {
+    long long cout = 0;
+    std::vector<int> colonne;  // of each row
+};
+
+Affectation AffectationMinimale(const std::vector<std::vector<long long>>& cout) {
     const std::size_t n = cout.size();
     const long long infini = std::numeric_limits<long long>::max() / 4;
     std::vector<long long> u(n + 1, 0), v(n + 1, 0);
     std::vector<std::size_t> p(n + 1, 0), voie(n + 1, 0);
+    std::vector<long long> mini(n + 1);
+    std::vector<bool> vu(n + 1);
     for (std::size_t i = 1; i <= n; ++i) {
         p[0] = i;
         std::size_t j0 = 0;
-        std::vector<long long> mini(n + 1, infini);
-        std::vector<bool> vu(n + 1, false);
+        std::fill(mini.begin(), mini.end(), infini);
+        std::fill(vu.begin(), vu.end(), false);
         do {
             vu[j0] = true;
             const std::size_t i0 = p[j0];
@@ -188,10 +200,128 @@ long long AffectationMinimale(const std::vector<std::vector<long long>>& cout) {
             j0 = j1;
         } while (j0 != 0);
     }
-    long long total = 0;
-    for (std::size_t j = 1; j <= n; ++j) total += cout[p[j] - 1][j - 1];
-    return total;
+    Affectation affectation;
+    affectation.colonne.assign(n, -1);
+    for (std::size_t j = 1; j <= n; ++j) {
+        affectation.colonne[p[j] - 1] = static_cast<int>(j - 1);
+        affectation.cout += cout[p[j] - 1][j - 1];
+    }
+    return affectation;
 }
+
+// The exact search run when the quick layout passes $0FF: an order of the
+// glyphs whose overlaps add up to `gainVise` or more, by branch and bound.
+//
+// One more node, the "edge" of the table, overlapping nothing, closes the
+// order into a tour. Giving each node one successor and one predecessor at
+// best overlap (an assignment) bounds every tour from above. When the best
+// assignment holds a cycle of glyphs that all overlap their successor, that
+// cycle cannot stay whole in a tour: the search tries each of its links
+// left out in turn (with the links before it kept), the smallest cycle
+// first. Any other cycle opens at a link that overlaps nothing, and the
+// pieces join end to end, which is an order worth the assignment.
+class RechercheExacte {
+  public:
+    RechercheExacte(const Graphe& graphe, int gainVise, int noeudsMax)
+        : graphe_(graphe),
+          n_(static_cast<int>(graphe.glyphes.size())),
+          gainVise_(gainVise),
+          noeudsRestants_(noeudsMax) {}
+
+    std::optional<std::vector<int>> Chercher() {
+        const std::size_t taille = static_cast<std::size_t>(n_) + 1;
+        std::vector<std::vector<long long>> cout(taille, std::vector<long long>(taille, 0));
+        for (int i = 0; i < n_; ++i)
+            for (int j = 0; j < n_; ++j) Cout(cout, i, j) = i == j ? kInterdit : -graphe_.R(i, j);
+        Cout(cout, n_, n_) = kInterdit;
+        Explorer(cout);
+        return trouve_;
+    }
+
+  private:
+    static constexpr long long kInterdit = 1'000'000;
+
+    static long long& Cout(std::vector<std::vector<long long>>& cout, int i, int j) {
+        return cout[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    }
+
+    // Whether the link i -> j overlaps (the table's edge overlaps nothing).
+    bool Recouvre(int i, int j) const { return i < n_ && j < n_ && graphe_.R(i, j) > 0; }
+
+    void Explorer(std::vector<std::vector<long long>>& cout) {
+        if (trouve_ || noeudsRestants_ <= 0) return;
+        --noeudsRestants_;
+        const Affectation affectation = AffectationMinimale(cout);
+        // (An assignment through a forbidden link is worth less than nothing.)
+        if (-affectation.cout < gainVise_) return;
+        const std::vector<int>& suivant = affectation.colonne;
+        auto succ = [&](int i) { return suivant[static_cast<std::size_t>(i)]; };
+
+        // The cycles; those that overlap all the way round are to be broken.
+        std::vector<std::vector<int>> cycles;
+        std::vector<int> aRompre;
+        std::vector<bool> vu(static_cast<std::size_t>(n_) + 1, false);
+        for (int debut = 0; debut <= n_; ++debut) {
+            if (vu[static_cast<std::size_t>(debut)]) continue;
+            std::vector<int> cycle;
+            for (int i = debut; !vu[static_cast<std::size_t>(i)]; i = succ(i)) {
+                vu[static_cast<std::size_t>(i)] = true;
+                cycle.push_back(i);
+            }
+            const bool plein = std::all_of(cycle.begin(), cycle.end(),
+                                           [&](int i) { return Recouvre(i, succ(i)); });
+            if (plein && (aRompre.empty() || cycle.size() < aRompre.size())) aRompre = cycle;
+            cycles.push_back(std::move(cycle));
+        }
+
+        // Each cycle opened at its weakest link, the pieces end to end: an
+        // order, which may already be enough.
+        std::vector<int> ordre;
+        for (const std::vector<int>& cycle : cycles) {
+            std::size_t coupe = 0;
+            int plusFaible = kN;
+            for (std::size_t k = 0; k < cycle.size(); ++k) {
+                const int i = cycle[k];
+                const int lien = Recouvre(i, succ(i)) ? graphe_.R(i, succ(i)) : 0;
+                if (lien < plusFaible) {
+                    plusFaible = lien;
+                    coupe = k;
+                }
+            }
+            for (std::size_t k = 1; k <= cycle.size(); ++k) {
+                const int i = cycle[(coupe + k) % cycle.size()];
+                if (i != n_) ordre.push_back(i);
+            }
+        }
+        if (graphe_.Gain(ordre) >= gainVise_) {
+            trouve_ = std::move(ordre);
+            return;
+        }
+        if (aRompre.empty()) return;  // cannot happen: the order is worth the bound
+
+        for (std::size_t t = 0; t < aRompre.size() && !trouve_; ++t) {
+            std::vector<std::vector<long long>> enfant = cout;
+            const int i = aRompre[t];
+            Cout(enfant, i, succ(i)) = kInterdit;
+            for (std::size_t q = 0; q < t; ++q) {
+                // Link aRompre[q] -> its successor kept: its row and column
+                // allow nothing else.
+                const int a = aRompre[q], b = succ(a);
+                for (int j = 0; j <= n_; ++j) {
+                    if (j != b) Cout(enfant, a, j) = kInterdit;
+                    if (j != a) Cout(enfant, j, b) = kInterdit;
+                }
+            }
+            Explorer(enfant);
+        }
+    }
+
+    const Graphe& graphe_;
+    const int n_;
+    const int gainVise_;
+    int noeudsRestants_;
+    std::optional<std::vector<int>> trouve_;
+};
 
 }  // namespace
 
@@ -213,6 +343,13 @@ TableEmpaquetee EmpaqueterAuPlusCourt(const Police& police) {
     RechercheLocale(graphe, integre);
     const std::vector<int>& meilleur =
         graphe.Gain(integre) >= graphe.Gain(glouton) ? integre : glouton;
+    // Past $0FF, an order that fits may still exist: sought exactly, within
+    // a bounded effort. Fonts that fit never pay for it.
+    const int gainVise = kN * static_cast<int>(graphe.glyphes.size()) - kLignesTableMax;
+    if (graphe.Gain(meilleur) < gainVise) {
+        if (const auto ordre = RechercheExacte(graphe, gainVise, kNoeudsRechercheExacte).Chercher())
+            return Etaler(graphe, *ordre, police);
+    }
     return Etaler(graphe, meilleur, police);
 }
 
@@ -226,7 +363,7 @@ int BorneInferieure(const Police& police) {
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j)
             cout[i][j] = i == j ? kN * 10 : -graphe.recouvrement[i][j];
-    const long long gain = -AffectationMinimale(cout);
+    const long long gain = -AffectationMinimale(cout).cout;
     return kN * static_cast<int>(n) - static_cast<int>(gain);
 }
 

@@ -5,7 +5,10 @@
 //
 // The built-in font gives the built-in table, row for row. Any other font
 // is laid out by a greedy merge (largest overlap first), then improved by a
-// local search that moves runs of glyphs to other places in the order.
+// local search that moves runs of glyphs to other places in the order. When
+// that layout passes $0FF, every order is searched (branch and bound on the
+// assignment bound, within a bounded effort) for one that fits, before the
+// font is refused.
 //
 // The table's lookup (ADDWF PCL,F) changes only the low byte of the program
 // counter: the table starts at Tbase = 6 and must end at or below $0FF.

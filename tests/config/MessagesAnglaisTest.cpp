@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,10 +15,8 @@
 #include "config/FichierPolice.h"
 #include "config/MagasinFichiers.h"
 #include "config/StockageParametres.h"
-#include "police/TextePolice.h"
 #include "support/DossierTemporaire.h"
 #include "support/EnAnglais.h"
-#include "support/PolicesEssai.h"
 
 namespace kalvix {
 namespace {
@@ -107,11 +106,6 @@ TEST_F(MessagesAnglais, FichierDePoliceRefuse) {
         std::string attendu;
     } const cas[] = {
         {"sans.kalvixpolice", "KALVIX-MAGASIN 1\n\"Auteur\"=\"x\"\n", "': no Kalvix font"},
-        {"longue.kalvixpolice",
-         "KALVIX-MAGASIN 1\n\"Police\"=\"" + TextePolice(test::EditionDeLongueur(251)) + "\"\n",
-         "', line 2: value 'Police': Font too long: its character table goes 1 line past "
-         "address $0FF (251 lines for 250 at most). Simplify glyphs, or make them alike so "
-         "that they share lines."},
         {"rangee.kalvixpolice",
          "KALVIX-MAGASIN 1\n\"Police\"=\"1:20" + std::string(586, '0') + "\"\n",
          "', line 2: value 'Police': unreadable font (glyph 'Car0', row 1: '20' is not a row "
@@ -124,6 +118,12 @@ TEST_F(MessagesAnglais, FichierDePoliceRefuse) {
         EXPECT_EQ(message, "File '" + (dossier / c.nom).string() + c.attendu);
         EXPECT_TRUE(SansFrancais(message));
     }
+    const fs::path enorme = dossier / "enorme.kalvixpolice";
+    EcrireFichier(enorme, "KALVIX-MAGASIN 1\n");
+    fs::resize_file(enorme, std::uintmax_t{5} << 30);
+    EXPECT_EQ(MessageDe<ErreurConfiguration>([&] { LireFichierPolice(enorme); }),
+              "File '" + enorme.string() +
+                  "': too large for a font file (5368709120 bytes; at most 1048576)");
 }
 
 TEST_F(MessagesAnglais, MagasinEndommage) {

@@ -1,9 +1,11 @@
 // The font in the settings store, in configuration files and in font files:
 // written only when it is not the built-in one, read back whole, refused
-// whole when damaged or too long for the board.
+// whole when damaged or too long for the board; a stored one that cannot be
+// used is kept, with a copy of the store.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -102,6 +104,48 @@ TEST(PoliceConfiguration, PoliceEndommageeDuMagasinNommeeEtNonAppliquee) {
     }
 }
 
+// A stored font this program cannot use, closed with the built-in font or
+// with one of the user's: the store's contents are kept aside whole before
+// they are rewritten, and the value is never removed for nothing.
+TEST(PoliceConfiguration, PoliceInutilisableDuMagasinGardeeAvecSaCopie) {
+    std::string rangee = TextePolice(test::PoliceVisage());
+    rangee.replace(2 + 14, 2, "7F");
+    const std::string cas[] = {
+        "\"Police\"=\"" + rangee + "\"",
+        "\"Police\"=\"2:" + std::string(600, 'A') + "\"",
+        "\"Police\"=\"" + TextePolice(test::PoliceSansRecouvrement(kNombreGlyphes)) + "\"",
+        "\"Police\"=entier:7",
+    };
+    for (const std::string& police : cas) {
+        SCOPED_TRACE(police.substr(0, 20));
+        for (const bool policeALUtilisateur : {false, true}) {
+            DossierTemporaire dossier;
+            const auto fichier = FichierMagasin(dossier);
+            std::filesystem::create_directories(fichier.parent_path());
+            const std::string octets =
+                "KALVIX-MAGASIN 1\n\"Hauteur_lettres\"=entier:7\n" + police + "\n";
+            EcrireFichier(fichier, octets);
+            ParametresOsd charge;
+            {
+                MagasinFichiers magasin(dossier.Chemin());
+                EXPECT_THROW(ChargerParametres(magasin, charge, 1024, 768), ErreurMagasin);
+                EXPECT_EQ(charge.police, PoliceIntegree());
+                if (policeALUtilisateur) charge.police = test::PoliceVisage();
+                SauverParametres(magasin, charge);
+            }
+            EXPECT_EQ(LireFichier(fichier.string() + ".endommage"), octets);
+            const std::string apres = LireFichier(fichier);
+            if (policeALUtilisateur) {
+                EXPECT_NE(apres.find("\"Police\"=\"" + TextePolice(test::PoliceVisage())),
+                          std::string::npos)
+                    << apres;
+            } else {
+                EXPECT_NE(apres.find(police + "\n"), std::string::npos) << apres;
+            }
+        }
+    }
+}
+
 TEST(PoliceConfiguration, FichierAvecPoliceEndommageeRefuseEnEntier) {
     DossierTemporaire dossier;
     const auto fichier = dossier / "club.kalvix";
@@ -133,7 +177,6 @@ TEST(FichierPolice, ExportEtImportDUnePoliceSeule) {
 
 TEST(FichierPolice, FichiersSansPoliceUtilisableRefusesEnLesNommant) {
     DossierTemporaire dossier;
-    const std::string tropLongue = TextePolice(test::PoliceSansRecouvrement(kNombreGlyphes));
     struct Cas {
         const char* nom;
         std::string octets;
@@ -142,8 +185,6 @@ TEST(FichierPolice, FichiersSansPoliceUtilisableRefusesEnLesNommant) {
         {"sans.kalvixpolice", "KALVIX-MAGASIN 1\n\"Auteur\"=\"x\"\n", "' : aucune police Kalvix"},
         {"entier.kalvixpolice", "KALVIX-MAGASIN 1\n\"Police\"=entier:3\n",
          "', ligne 2 : valeur 'Police' : type incorrect"},
-        {"longue.kalvixpolice", "KALVIX-MAGASIN 1\n\"Police\"=\"" + tropLongue + "\"\n",
-         "', ligne 2 : valeur 'Police' : Police trop longue"},
         {"etranger.kalvixpolice", "GIF89a", "' : ce n'est pas un fichier de valeurs Kalvix"},
     };
     for (const Cas& c : cas) {
@@ -158,6 +199,36 @@ TEST(FichierPolice, FichiersSansPoliceUtilisableRefusesEnLesNommant) {
         }
     }
     EXPECT_THROW(LireFichierPolice(dossier / "absent.kalvixpolice"), ErreurConfiguration);
+
+    // A file of 5 GB (sparse: it takes no room) is not read, and is called
+    // what it was meant to be.
+    const auto enorme = dossier / "enorme.kalvixpolice";
+    EcrireFichier(enorme, "KALVIX-MAGASIN 1\n");
+    std::filesystem::resize_file(enorme, std::uintmax_t{5} << 30);
+    try {
+        LireFichierPolice(enorme);
+        ADD_FAILURE() << "aucune erreur";
+    } catch (const ErreurConfiguration& e) {
+        EXPECT_NE(std::string(e.what()).find("enorme.kalvixpolice' : trop volumineux pour un "
+                                             "fichier de police (5368709120 octets ; au plus "
+                                             "1048576)"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// Whatever can be exported can be imported: a font too long for the board
+// too, which the editor then holds while it is made shorter.
+TEST(FichierPolice, UnePoliceTropLonguePourLaCarteFaitLAllerRetour) {
+    DossierTemporaire dossier;
+    const auto fichier = dossier / "longue.kalvixpolice";
+    EcrivainFichierStandard ecrivain;
+    for (const Police& police :
+         {test::PoliceSansRecouvrement(kNombreGlyphes), test::PoliceALaBorneQuiNeTientPas()}) {
+        ASSERT_LT(Empaqueter(police).LignesRestantes(), 0);
+        EnregistrerPolice(ecrivain, fichier, police);
+        EXPECT_EQ(LireFichierPolice(fichier), police);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The packer: the built-in font gives the built-in table, any font gives a
 // table in which every glyph reads back whole from its offset, never shorter
-// than the lower bound, and a font too long for the page is refused.
+// than the lower bound, an order that fits is found near the limit, and a
+// font too long for the page is refused.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "police/Empaquetage.h"
+#include "police/TextePolice.h"
 #include "support/PolicesEssai.h"
 
 namespace kalvix {
@@ -82,6 +84,32 @@ TEST(Empaquetage, UneChaineDeRecouvrementsEstRetrouvee) {
     VerifierTable(police, table);
     EXPECT_EQ(table.rangees.size(), 48u);
     EXPECT_EQ(BorneInferieure(police), 48);
+}
+
+// Near the limit the packer searches every order before it refuses a font:
+// one that fits in another order fits, one that cannot is refused.
+TEST(Empaquetage, PresDeLaLimiteUnOrdreQuiTientEstCherche) {
+    struct Cas {
+        const char* nom;
+        Police police;
+        int lignes;
+    } const cas[] = {
+        {"tient dans un autre ordre", test::PoliceQuiTientDansUnAutreOrdre(), 250},
+        {"a la borne sans tenir", test::PoliceALaBorneQuiNeTientPas(), 251},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_NE(c.police, Police{});
+        EXPECT_EQ(BorneInferieure(c.police), 250);
+        const TableEmpaquetee table = Empaqueter(c.police);
+        VerifierTable(c.police, table);
+        EXPECT_EQ(static_cast<int>(table.rangees.size()), c.lignes);
+        std::string defaut;
+        EXPECT_EQ(LirePoliceQuiTient(TextePolice(c.police), defaut).has_value(), c.lignes <= 250)
+            << defaut;
+    }
+    EXPECT_NO_THROW(EmpaqueterDansLaPage(test::PoliceQuiTientDansUnAutreOrdre()));
+    EXPECT_THROW(EmpaqueterDansLaPage(test::PoliceALaBorneQuiNeTientPas()), ErreurPolice);
 }
 
 TEST(Empaquetage, UnePoliceTropLongueEstRefuseeAvecSonExces) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "police/TextePolice.h"
@@ -51,6 +52,41 @@ TEST(TextePolice, UnTexteEndommageEstRefuseAvecSonDefaut) {
         std::string defaut;
         EXPECT_FALSE(LirePolice(c.texte, defaut).has_value()) << c.attendu;
         EXPECT_NE(defaut.find(c.attendu), std::string::npos) << defaut;
+    }
+}
+
+// The bytes of a value come from any file: those a terminal would obey are
+// shown escaped, never as they are.
+TEST(TextePolice, LesOctetsDeCommandeDUnDefautSontEchappes) {
+    struct Cas {
+        std::string texte;
+        std::string attendu;
+    } const cas[] = {
+        {"\x1B]2;titre\x07:00", "version inconnue (\\x1B]2;titre\\x07)"},
+        {"\x9D"
+         "0;\\\x9C"
+         "abcdefgh:00",
+         "version inconnue (\\x9D0;\\x5C\x9C"
+         "abcde...)"},
+        {"1:" + std::string(14, '0') +
+             "\x1B"
+             "c" +
+             std::string(572, '0'),
+         "glyphe 'CarO', rang\xE9"
+         "e 1 : '\\x1B"
+         "c'"},
+    };
+    for (const Cas& c : cas) {
+        std::string defaut;
+        EXPECT_FALSE(LirePolice(c.texte, defaut).has_value()) << c.attendu;
+        EXPECT_NE(defaut.find(c.attendu), std::string::npos) << defaut;
+        EXPECT_EQ(std::count_if(defaut.begin(), defaut.end(),
+                                [](char o) {
+                                    const auto octet = static_cast<unsigned char>(o);
+                                    return octet < 0x20 || octet == 0x7F || octet == 0x9D;
+                                }),
+                  0)
+            << defaut;
     }
 }
 

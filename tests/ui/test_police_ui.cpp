@@ -3,7 +3,10 @@
 // configuration keeps them; keys, shifts, copy and paste; a font too long is
 // shown in red and not handed to the configuration. On a document alone:
 // each edit is one named step of the document's history, which the
-// window's keys undo and redo. Pictures go to <build>/captures.
+// window's keys undo and redo; a font too long for the board goes out to a
+// file after a warning and comes back; the grid stays still. A stored font
+// that cannot be used survives a close, with a copy of the store. Pictures
+// go to <build>/captures.
 
 #include <gtest/gtest.h>
 
@@ -19,9 +22,12 @@
 #include <QTest>
 #include <QUndoStack>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "config/EcrivainFichier.h"
 #include "config/FichierPolice.h"
+#include "police/TextePolice.h"
 #include "support/Gpasm.h"
 #include "support/PolicesEssai.h"
 #include "tests/ui/AideTestsUi.h"
@@ -328,6 +334,111 @@ TEST_F(PoliceDuDocument, UneImportationEstUnPas) {
     Touches(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(document_.PoliceCarte(), PoliceIntegree());
     EXPECT_EQ(fenetre_.PoliceEditee(), PoliceIntegree());
+}
+
+// A font too long for the board: imported into the editor, exported after a
+// warning only, and the exported file imports back into an editor.
+TEST_F(PoliceDuDocument, UnePoliceTropLongueSExporteApresAvertissementEtSeReimporte) {
+    test::DossierTemporaire dossier;
+    const Police longue = test::PoliceALaBorneQuiNeTientPas();
+    EcrivainFichierStandard ecrivain;
+    EnregistrerPolice(ecrivain, dossier / "longue.kalvixpolice", longue);
+    ASSERT_TRUE(fenetre_.ImporterPolice(dossier / "longue.kalvixpolice"));
+    EXPECT_TRUE(fenetre_.TableTropLongue());
+    EXPECT_EQ(fenetre_.PoliceEditee(), longue);
+    EXPECT_EQ(document_.PoliceCarte(), PoliceIntegree());  // the last font that fits
+
+    const auto copie = dossier / "copie.kalvixpolice";
+    {
+        test::RepondeurBoites non(QMessageBox::No);
+        EXPECT_FALSE(fenetre_.ExporterPolice(copie));
+        ASSERT_EQ(non.boites.size(), 1u);
+        EXPECT_EQ(non.boites[0].icone, QMessageBox::Warning);
+        EXPECT_EQ(non.boites[0].boutons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_TRUE(non.boites[0].texte.contains(QStringLiteral("251 lignes, 1 de trop")))
+            << non.boites[0].texte.toStdString();
+    }
+    EXPECT_FALSE(std::filesystem::exists(copie));
+    {
+        test::RepondeurBoites oui(QMessageBox::Yes);
+        EXPECT_TRUE(fenetre_.ExporterPolice(copie));
+        EXPECT_EQ(oui.boites.size(), 1u);
+    }
+    DocumentConfiguration autre;
+    FenetrePolice seconde(autre);
+    ASSERT_TRUE(seconde.ImporterPolice(copie));
+    EXPECT_EQ(seconde.PoliceEditee(), longue);
+    EXPECT_TRUE(seconde.TableTropLongue());
+
+    // A font that fits goes without a question. (The boxes gone, the font
+    // window is the active one again, as the desktop does.)
+    fenetre_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre_));
+    Touches(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(fenetre_.TableTropLongue());
+    test::RepondeurBoites repondeur;
+    EXPECT_TRUE(fenetre_.ExporterPolice(copie));
+    EXPECT_TRUE(repondeur.boites.empty());
+    EXPECT_EQ(LireFichierPolice(copie), PoliceIntegree());
+}
+
+// Copying, pasting and the captions that come with them ("copié",
+// "— modifié") leave the grid where it was, cell for cell.
+TEST_F(PoliceDuDocument, LaGrilleNeBougePasQuandOnCopieEtColle) {
+    GrillePolice* grille = fenetre_.Grille();
+    auto place = [&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return std::make_pair(grille->geometry(), grille->CentrePoint(4, 6));
+    };
+    const auto avant = place();
+    fenetre_.ChoisirGlyphe(IndexGlyphe('W'));
+    fenetre_.CopierGlyphe();
+    EXPECT_EQ(place(), avant);
+    fenetre_.ChoisirGlyphe(static_cast<int>(kA));
+    fenetre_.CollerGlyphe();
+    ASSERT_TRUE(test::Controle<QLabel>(fenetre_, "LabelGlyphe")->text().contains("modifié"));
+    EXPECT_EQ(place(), avant);
+    fenetre_.ChoisirGlyphe(IndexGlyphe('z'));
+    fenetre_.CollerGlyphe();
+    EXPECT_EQ(place(), avant);
+}
+
+// The real store at a real close: a stored font that cannot be used (a
+// damaged row, a later version's value, a font past $0FF) is kept, and the
+// store's contents are kept aside first as valeurs.txt.endommage.
+TEST(PoliceDuMagasin, UnePoliceInutilisableSurvitALaFermetureAvecSaCopie) {
+    std::string rangee = TextePolice(test::PoliceVisage());
+    rangee.replace(2 + 20, 2, "G0");
+    const std::string valeurs[] = {
+        rangee,
+        "2:" + TextePolice(test::PoliceVisage()).substr(2) + ";relief=3",
+        TextePolice(test::PoliceSansRecouvrement(kNombreGlyphes)),
+    };
+    for (const std::string& valeur : valeurs) {
+        SCOPED_TRACE(valeur.substr(0, 12));
+        test::MagasinTemporaire magasin;
+        const auto fichier = magasin.DossierCle() / "valeurs.txt";
+        std::filesystem::create_directories(fichier.parent_path());
+        const std::string ligne = "\"Police\"=\"" + valeur + "\"\n";
+        const std::string octets = "KALVIX-MAGASIN 1\n\"Hauteur_lettres\"=entier:7\n" + ligne;
+        test::EcrireFichier(fichier, octets);
+        {
+            test::RepondeurBoites repondeur;
+            TForm1 fenetre;
+            fenetre.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !repondeur.boites.empty(); }, 20000));
+            EXPECT_TRUE(repondeur.boites[0].texte.contains(QStringLiteral("valeur 'Police'")))
+                << repondeur.boites[0].texte.toStdString();
+            EXPECT_EQ(fenetre.Parametres().hauteur, 7);
+            EXPECT_EQ(fenetre.Parametres().police, PoliceIntegree());
+            EXPECT_TRUE(fenetre.close());
+        }
+        EXPECT_EQ(test::LireFichier(fichier.string() + ".endommage"), octets);
+        EXPECT_NE(test::LireFichier(fichier).find(ligne), std::string::npos)
+            << test::LireFichier(fichier);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -91,8 +92,17 @@ void FenetrePolice::CreerControles() {
     labelEtat_ = new QLabel(this);
     labelEtat_->setObjectName(QStringLiteral("LabelEtat"));
     labelEtat_->setWordWrap(true);
-    // Room for the longest message, so that the grid never hides its end.
+    // Room for the longest messages, so that the grid never hides their end
+    // and never moves when they come and go.
     labelTable_->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    labelEtat_->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    // Nor when the glyph's caption grows ("— modifié"): the column of
+    // commands is as wide as its widest caption from the start.
+    int largeurLegende = 0;
+    for (int g = 0; g < kNombreGlyphes; ++g)
+        largeurLegende =
+            std::max(largeurLegende, fontMetrics().horizontalAdvance(LegendeGlyphe(g, true)));
+    labelGlyphe_->setMinimumWidth(largeurLegende);
 
     auto* haut = Bouton(this, QStringLiteral("↑"), "BoutonHaut",
                         tr("Décaler le caractère d'un point vers le haut (Ctrl+↑)"));
@@ -296,11 +306,33 @@ bool FenetrePolice::ImporterPolice(const std::filesystem::path& fichier) {
                                  .arg(DepuisWindows1252(erreur.what())));
         return false;
     }
-    labelEtat_->setText(tr("Police importée."));
+    labelEtat_->setText(brouillon_ ? tr("Police importée ; trop longue pour la carte, elle reste "
+                                        "dans l'éditeur le temps de la raccourcir.")
+                                   : tr("Police importée."));
     return true;
 }
 
+bool FenetrePolice::ConfirmerExportTropLongue() {
+    const TableEmpaquetee& table = TableDe(PoliceEditee());
+    if (table.LignesRestantes() >= 0) return true;
+    QMessageBox question(
+        QMessageBox::Warning, windowTitle(),
+        tr("Cette police est trop longue pour la carte : sa table des caractères a %1 lignes, "
+           "%2 de trop avant l'adresse $0FF.\nElle peut être exportée comme dessin et "
+           "réimportée dans l'éditeur, mais la carte ne peut pas l'utiliser telle quelle.\n\n"
+           "Exporter quand même ?")
+            .arg(static_cast<int>(table.rangees.size()))
+            .arg(-table.LignesRestantes()),
+        QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
 bool FenetrePolice::ExporterPolice(const std::filesystem::path& fichier) {
+    return ConfirmerExportTropLongue() && Exporter(fichier);
+}
+
+bool FenetrePolice::Exporter(const std::filesystem::path& fichier) {
     try {
         EcrivainFichierStandard ecrivain;
         EnregistrerPolice(ecrivain, fichier, PoliceEditee());
@@ -323,6 +355,8 @@ void FenetrePolice::CommandeImporter() {
 }
 
 void FenetrePolice::CommandeExporter() {
+    // Said before a name is asked for.
+    if (!ConfirmerExportTropLongue()) return;
     QFileDialog dialogue(this, tr("Exporter la police"),
                          QFile::decodeName(dossierPolices_.string().c_str()),
                          tr("Polices Kalvix (*.kalvixpolice)"));
@@ -331,11 +365,19 @@ void FenetrePolice::CommandeExporter() {
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
     const std::filesystem::path fichier = CheminFichier(dialogue.selectedFiles().constFirst());
     dossierPolices_ = fichier.parent_path();
-    ExporterPolice(fichier);
+    Exporter(fichier);
+}
+
+const TableEmpaquetee& FenetrePolice::TableDe(const Police& police) const {
+    // An edit packs its font once, for the check and for the display; near
+    // the limit the packer searches long.
+    if (!tableCalculee_ || tableCalculee_->first != police)
+        tableCalculee_.emplace(police, Empaqueter(police));
+    return tableCalculee_->second;
 }
 
 void FenetrePolice::Changer(const Police& police, const QString& nom, TypeFusion fusion) {
-    if (Empaqueter(police).LignesRestantes() < 0) {
+    if (TableDe(police).LignesRestantes() < 0) {
         // Too long for the board: the document keeps the last font that fits.
         const bool nouveau = !brouillon_;
         brouillon_ = police;
@@ -354,6 +396,13 @@ void FenetrePolice::Changer(const Police& police, const QString& nom, TypeFusion
 
 QString FenetrePolice::TexteTable() const { return labelTable_->text(); }
 
+QString FenetrePolice::LegendeGlyphe(int index, bool modifie) const {
+    return (modifie ? tr("Caractère « %1 » (%2) — modifié") : tr("Caractère « %1 » (%2)"))
+        .arg(NomCaractere(CaractereGlyphe(index)),
+             QString::fromLatin1(EtiquetteGlyphe(index).data(),
+                                 static_cast<qsizetype>(EtiquetteGlyphe(index).size())));
+}
+
 void FenetrePolice::MontrerPolice() {
     const Police& police = PoliceEditee();
     const int index = GlypheChoisi();
@@ -361,13 +410,9 @@ void FenetrePolice::MontrerPolice() {
     grille_->FixerGlyphe(police.glyphes[static_cast<std::size_t>(index)]);
     const bool modifie = police.glyphes[static_cast<std::size_t>(index)] !=
                          PoliceIntegree().glyphes[static_cast<std::size_t>(index)];
-    labelGlyphe_->setText(
-        (modifie ? tr("Caractère « %1 » (%2) — modifié") : tr("Caractère « %1 » (%2)"))
-            .arg(NomCaractere(CaractereGlyphe(index)),
-                 QString::fromLatin1(EtiquetteGlyphe(index).data(),
-                                     static_cast<qsizetype>(EtiquetteGlyphe(index).size()))));
+    labelGlyphe_->setText(LegendeGlyphe(index, modifie));
 
-    const TableEmpaquetee table = Empaqueter(police);
+    const TableEmpaquetee& table = TableDe(police);
     const int lignes = static_cast<int>(table.rangees.size());
     const int restantes = table.LignesRestantes();
     tropLongue_ = restantes < 0;

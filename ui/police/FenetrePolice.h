@@ -23,8 +23,10 @@
 #include <QWidget>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "config/ChampsParametres.h"
+#include "police/Empaquetage.h"
 #include "police/Police.h"
 #include "ui/document/ModificationConfiguration.h"
 
@@ -56,7 +58,10 @@ class FenetrePolice : public QWidget {
     // Asks first when the font differs from the built-in one (Yes / No,
     // No by default).
     void RetablirPolice();
-    // Font files; a failure is shown in a box and changes nothing. True when done.
+    // Font files; a failure is shown in a box and changes nothing. True when
+    // done. Any font that can be exported can be imported: one too long for
+    // the board becomes the window's draft. Exporting such a font asks first
+    // (Yes / No, No by default).
     bool ImporterPolice(const std::filesystem::path& fichier);
     bool ExporterPolice(const std::filesystem::path& fichier);
 
@@ -84,6 +89,13 @@ class FenetrePolice : public QWidget {
     void MontrerPolice();
     void CommandeImporter();
     void CommandeExporter();
+    // False when the font drawn is too long for the board and the user
+    // would rather not export it.
+    bool ConfirmerExportTropLongue();
+    bool Exporter(const std::filesystem::path& fichier);
+    // The packed table of `police`, kept for the next call with the same font.
+    const TableEmpaquetee& TableDe(const Police& police) const;
+    QString LegendeGlyphe(int index, bool modifie) const;
 
     DocumentConfiguration& document_;
     // The font drawn, only while its table is too long for the board.
@@ -96,6 +108,7 @@ class FenetrePolice : public QWidget {
     QLabel* labelTable_ = nullptr;
     QLabel* labelEtat_ = nullptr;
     bool tropLongue_ = false;
+    mutable std::optional<std::pair<Police, TableEmpaquetee>> tableCalculee_;
     std::filesystem::path dossierPolices_;
 };
 
