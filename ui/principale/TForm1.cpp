@@ -165,26 +165,24 @@ void TForm1::FormCreate() {
     filtre_ = new FiltreFenetrePrincipale(this, document_, TBposVert, ComboBoxAff,
                                           [this] { BoutonAideClick(); });
 
-    // The store is read once: the configuration and, when the window owns
-    // them, the preferences; its first error is reported, once.
-    // Start-up goes on after an error.
+    // The store is read once (the preferences too, when the window owns
+    // them); its first error is reported, and start-up goes on.
     const auto erreur = LireAuDemarrage(parametres, ecran.width(), ecran.height(),
                                         preferencesPropres_ ? &preferences_ : nullptr);
     if (erreur) AfficherErreur(DepuisWindows1252(*erreur));
     FixerApercuFidele(preferences_.ApercuFidele());
-    const QPoint origine =
+    const QPoint coin =
         OrigineDansEcranMisALEchelle(this, {parametres.xOrigine, parametres.yOrigine});
-    parametres.xOrigine = origine.x();
-    parametres.yOrigine = origine.y();
+    parametres.xOrigine = coin.x();
+    parametres.yOrigine = coin.y();
     // As typed: each text through the message filter. The controls show it
     // and the preview is drawn as if the list was picked.
     document_.Remplacer(AvecMessagesFiltres(parametres), {});
     // With its frame announced, the native window is made, and move() places
     // its inner area; otherwise the point is the frame's.
-    const QPoint coin(parametres.xOrigine, parametres.yOrigine);
     move(cadre ? coin + QPoint(cadre->left(), cadre->top()) : coin);
     // Centred: once the window manager has put its frame, centre that too.
-    if (QPoint(parametres.xOrigine, parametres.yOrigine) == centre)
+    if (coin == centre)
         CentrerQuandEncadree(this, false);
     else if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0)
         GarderCadreQuandEncadree(this);

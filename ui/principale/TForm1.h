@@ -148,7 +148,7 @@ class TForm1 : public QWidget, private ControlesPrincipaux {
     void DessinerApercu(const Apercu& apercu);
     void AfficherErreur(const QString& texte);
     // The board behind the preview: the faithful picture and the warnings
-    // for every message (TForm1_ApercuFidele.cpp).
+    // for every message.
     void PreparerCarteApercu();
     void MontrerProblemes();
     bool DessinerApercuFidele();

@@ -1,6 +1,10 @@
 // The live preview of the main window: the one redraw, the scroll ticks, the
-// message boxes' change handler, and the controls following the document.
+// message boxes' change handler, and the controls following the document;
+// the board behind it: the faithful preview (the board's own picture over
+// the test card) and the warnings for every message (a mark and a tooltip on
+// the preview, a line in the status bar).
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -10,10 +14,13 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "preview/ApercuFidele.h"
 #include "preview/FiltreMessage.h"
 #include "ui/commun/Windows1252.h"
 #include "ui/document/DocumentConfiguration.h"
+#include "ui/principale/CarteApercu.h"
 #include "ui/principale/EditMessageQt.h"
+#include "ui/principale/MenusPrincipaux.h"
 #include "ui/principale/NoteCaracteres.h"
 #include "ui/principale/PanneauCentral.h"
 #include "ui/principale/SurfaceApercu.h"
@@ -109,6 +116,34 @@ void TForm1::SuivreDocument(Champs champs) {
     const int choix = document_.Parametres().choixMessage;
     const Champs affiche = choix < 7 ? ChampMessage(std::size_t(choix)) : 0;
     if (champs & ~(kChampsMessages | kChampPolice) || champs & affiche) ParametreChange(this);
+}
+
+void TForm1::PreparerCarteApercu() {
+    carteApercu_ = new CarteApercu(document_, this);
+    connect(carteApercu_, &CarteApercu::problemesChanges, this, [this] { MontrerProblemes(); });
+    connect(carteApercu_, &CarteApercu::trameChangee, this, [this] { ParametreChange(this); });
+    connect(actions_->apercuFidele, &QAction::toggled, this,
+            [this](bool oui) { FixerApercuFidele(oui); });
+}
+
+void TForm1::FixerApercuFidele(bool oui) {
+    actions_->apercuFidele->setChecked(oui);
+    carteApercu_->FixerFidele(oui);
+}
+
+bool TForm1::ApercuFidele() const { return carteApercu_ && carteApercu_->Fidele(); }
+
+void TForm1::MontrerProblemes() {
+    ImageMire->FixerAvertissements(carteApercu_->Problemes());
+    PanneauMilieu->FixerAvertissement(carteApercu_->LigneProblemes());
+}
+
+bool TForm1::DessinerApercuFidele() {
+    if (!ApercuFidele() || !carteApercu_->Trame()) return false;
+    const QImage& fond = mirefond_;
+    ImageMire->DessinerMasque(fond,
+                              MettreAEchelle(*carteApercu_->Trame(), fond.width(), fond.height()));
+    return true;
 }
 
 }  // namespace kalvix

@@ -539,6 +539,20 @@ The edited characters will lose their drawing.</translation>
         <source>importer une police</source>
         <translation>import a font</translation>
     </message>
+    <message>
+        <source>Police importée ; trop longue pour la carte, elle reste dans l&apos;éditeur le temps de la raccourcir.</source>
+        <translation>Font imported; too long for the board, it stays in the editor while you make it shorter.</translation>
+    </message>
+    <message>
+        <source>Cette police est trop longue pour la carte : sa table des caractères a %1 lignes, %2 de trop avant l&apos;adresse $0FF.
+Elle peut être exportée comme dessin et réimportée dans l&apos;éditeur, mais la carte ne peut pas l&apos;utiliser telle quelle.
+
+Exporter quand même ?</source>
+        <translation>This font is too long for the board: its character table has %1 lines, %2 too many before address $0FF.
+It can be exported as a drawing and imported back into the editor, but the board cannot use it as it is.
+
+Export it all the same?</translation>
+    </message>
 </context>
 <context>
     <name>kalvix::GrillePolice</name>
