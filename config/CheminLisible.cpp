@@ -69,8 +69,7 @@ std::string CheminLisible(const std::filesystem::path& chemin) {
 }
 
 std::string MessageSysteme(const std::error_code& erreur) {
-    if (erreur.category() != std::generic_category() &&
-        erreur.category() != std::system_category())
+    if (erreur.category() != std::generic_category() && erreur.category() != std::system_category())
         return DepuisUtf8(erreur.message());
     // The user's locale, loaded at the first message rather than at start-up
     // and without changing the program's own.
