@@ -7,36 +7,7 @@
 #   centrage_fenetres.sh <kalvix program>
 set -euo pipefail
 programme=$(readlink -f "$1")
-for outil in Xvfb openbox xdotool xprop xwininfo xev; do
-    command -v "$outil" >/dev/null || { echo "$outil absent : test sauté"; exit 77; }
-done
-
-travail=$(mktemp -d)
-pids=()
-fin() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$travail"
-}
-trap fin EXIT
-
-largeur_ecran=1024
-hauteur_ecran=768
-exec 3>"$travail/affichage"
-Xvfb -displayfd 3 -screen 0 "${largeur_ecran}x${hauteur_ecran}x24" -nolisten tcp \
-    >"$travail/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$travail/affichage")"
-exec 3>&-
-
-HOME="$travail" openbox >"$travail/openbox.log" 2>&1 &
-pids+=($!)
-# openbox is up when it has put its check window on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+source "$(dirname "$0")/bureau_commun.sh" xdotool xwininfo xev
 
 # Every move of a window on the screen, to see that the main window is
 # placed once, where it stays.

@@ -12,32 +12,7 @@
 #   signal_boite_demarrage.sh <kalvix program>
 set -euo pipefail
 programme=$(readlink -f "$1")
-for outil in Xvfb openbox xdotool xprop; do
-    command -v "$outil" >/dev/null || { echo "$outil absent : test sauté"; exit 77; }
-done
-
-travail=$(mktemp -d)
-pids=()
-fin() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$travail"
-}
-trap fin EXIT
-
-exec 3>"$travail/affichage"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$travail/affichage")"
-exec 3>&-
-
-HOME="$travail" openbox >"$travail/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+source "$(dirname "$0")/bureau_commun.sh" xdotool
 
 journal=/dev/null
 echec() {
