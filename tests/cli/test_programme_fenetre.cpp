@@ -25,7 +25,8 @@ using test::DossierTemporaire;
 #ifdef KALVIX_PROGRAMME
 
 // What --generer maps into its memory while asm.bat runs: the program alone,
-// linked statically (no shared library), nothing of Qt or the window system.
+// linked statically (no shared library; the sanitizers' builds link the C
+// library), nothing of Qt or the window system.
 TEST(ProgrammeLigneCommande, NeChargeAucuneBibliothequeDeLaFenetre) {
     DossierTemporaire dossier;
     test::EcrireFichier(dossier / "club.kalvix", OctetsConfiguration(test::ParametresEssai()));
@@ -42,7 +43,11 @@ TEST(ProgrammeLigneCommande, NeChargeAucuneBibliothequeDeLaFenetre) {
     ASSERT_TRUE(demarre);
     EXPECT_NE(fichiers.find(fs::canonical(KALVIX_PROGRAMME).string()), std::string::npos)
         << fichiers;
+#ifdef KALVIX_PROGRAMME_STATIQUE
     EXPECT_EQ(fichiers.find(".so"), std::string::npos) << fichiers;
+#else
+    EXPECT_NE(fichiers.find("/libc.so"), std::string::npos) << fichiers;
+#endif
     for (const char* bibliotheque : {"libQt", "libX11", "libxcb", "libGL", "libEGL",
                                      "libfontconfig", "libfreetype", "libglib", "libicu"})
         EXPECT_EQ(fichiers.find(bibliotheque), std::string::npos) << bibliotheque << "\n"
