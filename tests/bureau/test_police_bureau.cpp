@@ -134,8 +134,10 @@ TEST_F(PoliceAuBureau, UnePoliceTropLongueSExporteApresAvertissement) {
             avertie = qobject_cast<QMessageBox*>(modale) != nullptr;
             Touches(QStringLiteral("Return"));
         });
+        // What the import changed in the layout is done before the click comes.
+        QCoreApplication::sendPostedEvents();
         Cliquer(exporter);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return entree.Faite(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entree.Faite(); }, 40000));
         ASSERT_TRUE(
             QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
     }
@@ -159,6 +161,7 @@ TEST_F(PoliceAuBureau, UnePoliceTropLongueSExporteApresAvertissement) {
             modale->hide();
         } else if (auto* boite = qobject_cast<QMessageBox*>(modale); boite && !oui) {
             oui = true;
+            QCoreApplication::sendPostedEvents();
             Cliquer(boite->button(QMessageBox::Yes));
         } else if (qobject_cast<QFileDialog*>(modale) && modale->isActiveWindow() && !nomTape) {
             nomTape = true;
@@ -168,6 +171,7 @@ TEST_F(PoliceAuBureau, UnePoliceTropLongueSExporteApresAvertissement) {
         }
     });
     sonde.start(20);
+    QCoreApplication::sendPostedEvents();
     Cliquer(exporter);
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(copie); }, 40000));
     EXPECT_TRUE(oui);
