@@ -4,7 +4,8 @@
 # Exits 77 (skipped) when Xvfb, openbox, xprop or a tool named is missing.
 # Sets travail (a temporary folder, removed at the end), pids (processes
 # killed at the end: add yours), largeur_ecran and hauteur_ecran (the
-# screen's size) and DISPLAY.
+# screen's size) and DISPLAY; defines echec (fails the test with its words
+# and the program's output, the file $journal) and attendre.
 for outil in Xvfb openbox xprop "$@"; do
     command -v "$outil" >/dev/null || { echo "$outil absent : test sauté"; exit 77; }
 done
@@ -35,3 +36,22 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+
+journal=/dev/null
+echec() {
+    echo "ÉCHEC : $*"
+    echo "--- sortie du programme :"
+    cat "$journal" 2>/dev/null || true
+    exit 1
+}
+
+# Runs "$@" every 0.1 s until it succeeds, at most $1 times.
+attendre() {
+    local fois=$1
+    shift
+    for _ in $(seq "$fois"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}

@@ -19,25 +19,6 @@ set -euo pipefail
 programme=$(readlink -f "$1")
 source "$(dirname "$0")/bureau_commun.sh" xdotool xwininfo
 
-journal=/dev/null
-echec() {
-    echo "ÉCHEC : $*"
-    echo "--- sortie du programme :"
-    cat "$journal" 2>/dev/null || true
-    exit 1
-}
-
-# Runs "$@" every 0.1 s until it succeeds, at most $1 times.
-attendre() {
-    local fois=$1
-    shift
-    for _ in $(seq "$fois"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
-
 # The program's boxes (managed windows other than the main one).
 boites() {
     local w

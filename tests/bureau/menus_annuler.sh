@@ -25,25 +25,6 @@ hauteur_client=418
 read -r curseur_x curseur_y _ _ <<<"32 280 369 25"    # TBposHor
 read -r quitter_x quitter_y _ _ <<<"546 276 71 25"    # BoutonQuitter
 
-journal=/dev/null
-echec() {
-    echo "ÉCHEC : $*"
-    echo "--- sortie du programme :"
-    cat "$journal" 2>/dev/null || true
-    exit 1
-}
-
-# Runs "$@" every 0.1 s until it succeeds, at most $1 times.
-attendre() {
-    local fois=$1
-    shift
-    for _ in $(seq "$fois"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
-
 # One field of xwininfo for window $1 ("Width", "Absolute upper-left X"...).
 champ() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p"; }
 

@@ -14,25 +14,6 @@ set -euo pipefail
 programme=$(readlink -f "$1")
 source "$(dirname "$0")/bureau_commun.sh" xdotool
 
-journal=/dev/null
-echec() {
-    echo "ÉCHEC : $*"
-    echo "--- sortie du programme :"
-    cat "$journal" 2>/dev/null || true
-    exit 1
-}
-
-# Runs "$@" every 0.1 s until it succeeds, at most $1 times.
-attendre() {
-    local fois=$1
-    shift
-    for _ in $(seq "$fois"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
-
 # Whether the program has ended (gone, or a zombie not yet waited for).
 termine() {
     local etat
